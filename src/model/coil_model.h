@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+namespace aircoil {
+
+// Which of the handbook's two forms produced an inductance.
+enum class CoilRegime {
+    RationalForm,     // 2·a <= b: short coil, rational approximation
+    LogarithmicForm,  // 2·a >  b: long coil, logarithmic approximation
+};
+
+struct CoilResult {
+    CoilRegime regime;
+    double microhenries;
+};
+
+// Inductance of a close-wound single-layer air-core coil.
+//   n  turn count (only n·n enters the result)
+//   a  coil length in millimetres
+//   b  coil diameter in millimetres
+// Yields no value where the formulas cannot be evaluated: an input that is not finite; b = 0;
+// in the logarithmic form a = 0 or (8·a)/b <= 0; or any intermediate value that is not a
+// finite double. A value returned always has finite microhenries.
+std::optional<CoilResult> evaluateCoil(double n, double a, double b);
+
+}  // namespace aircoil

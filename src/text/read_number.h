@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+namespace aircoil {
+
+// Reads a number from the beginning of UTF-8 text the way a user types it into a box:
+//  - blanks, tabs, line feeds and the ideographic space are skipped wherever they stand;
+//  - an optional sign, digits with at most one point, an optional exponent (E, e, D or d, an
+//    optional sign, digits); a comma or any other character ends the number, the rest is ignored;
+//  - full-width digits, point, plus, minus and exponent letters count as their ASCII forms,
+//    because Japanese users often type with the input method switched on;
+//  - text without a digit, a number beyond the range of a double, and a number that rounds to
+//    zero all read as 0. Radix prefixes such as &H are not numbers.
+// The result is the correctly rounded double and never infinite, NaN or negative zero.
+// Runs in time linear in the length of the text.
+double readNumber(std::string_view text);
+
+}  // namespace aircoil
