@@ -1,0 +1,45 @@
+#include "window/colour_scheme.h"
+
+#include <QApplication>
+
+namespace aircoil {
+
+QPalette lightScheme() {
+    QPalette palette(colours::kButtonFace, colours::kWindow);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Window, colours::kWindow);
+        palette.setColor(group, QPalette::WindowText, colours::kText);
+        palette.setColor(group, QPalette::Base, colours::kBase);
+        palette.setColor(group, QPalette::AlternateBase, colours::kButtonFace);
+        palette.setColor(group, QPalette::Text, colours::kText);
+        palette.setColor(group, QPalette::Button, colours::kButtonFace);
+        palette.setColor(group, QPalette::ButtonText, colours::kText);
+        palette.setColor(group, QPalette::BrightText, colours::kWindow);
+        palette.setColor(group, QPalette::ToolTipBase, colours::kWindow);
+        palette.setColor(group, QPalette::ToolTipText, colours::kText);
+        palette.setColor(group, QPalette::PlaceholderText, QColor(0x80, 0x80, 0x80));
+        palette.setColor(group, QPalette::Highlight, colours::kHighlight);
+        palette.setColor(group, QPalette::HighlightedText, colours::kWindow);
+    }
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+    return palette;
+}
+
+void useProgramLook() {
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(lightScheme());
+}
+
+QColor fillColour(layout::Fill fill) {
+    switch (fill) {
+        case layout::Fill::LightBlue: return colours::kLightBlue;
+        case layout::Fill::ButtonFace: return colours::kButtonFace;
+        case layout::Fill::Base: return colours::kBase;
+        case layout::Fill::Window:
+        case layout::Fill::None: return colours::kWindow;
+    }
+    return colours::kWindow;
+}
+
+}  // namespace aircoil

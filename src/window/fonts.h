@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QFont>
+
+#include "window/layout.h"
+
+namespace aircoil {
+
+// The window's Japanese proportional Gothic at the given size: "ＭＳ Ｐゴシック" where it exists,
+// otherwise the proportional Gothics Debian ships (IPAPGothic first).
+QFont windowFont(layout::FontSpec spec);
+
+// The window's default font: buttons, Text8, some labels and the print area.
+QFont defaultWindowFont();
+
+}  // namespace aircoil

@@ -1,0 +1,194 @@
+#include "window/form1.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include "commands/calculate_command.h"
+#include "commands/search_command.h"
+#include "commands/warning.h"
+#include "window/coil_picture.h"
+#include "window/colour_scheme.h"
+#include "window/fonts.h"
+#include "window/line_pixels.h"
+
+namespace aircoil {
+namespace {
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string toUtf8(const QLineEdit* box) { return box->text().toStdString(); }
+
+QRect toPixels(layout::TwipRect r) {
+    return QRect(layout::toPixels(r.left), layout::toPixels(r.top), layout::toPixels(r.width),
+                 layout::toPixels(r.height));
+}
+
+void applyLook(QWidget* widget, const layout::ControlSpec& spec) {
+    widget->setObjectName(fromUtf8(spec.name));
+    widget->setGeometry(toPixels(spec.rect));
+    if (spec.font.points > 0) widget->setFont(windowFont(spec.font));
+}
+
+QWidget* makeLabel(const layout::ControlSpec& spec, QWidget* parent) {
+    auto* label = new QLabel(fromUtf8(spec.caption), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(false);
+    label->setMargin(0);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, fillColour(spec.fill));
+    palette.setColor(QPalette::WindowText, colours::kText);  // button-text colour
+    label->setPalette(palette);
+    return label;
+}
+
+QWidget* makeTextBox(const layout::ControlSpec& spec, QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, fillColour(spec.fill));
+    box->setPalette(palette);
+    return box;
+}
+
+QWidget* makeButton(const layout::ControlSpec& spec, QWidget* parent) {
+    auto* button = new QPushButton(fromUtf8(spec.caption), parent);
+    button->setAutoDefault(false);  // Enter in a box runs nothing
+    button->setDefault(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+QWidget* makeControl(const layout::ControlSpec& spec, QWidget* parent) {
+    QWidget* widget = nullptr;
+    switch (spec.kind) {
+        case layout::ControlKind::Label: widget = makeLabel(spec, parent); break;
+        case layout::ControlKind::TextBox: widget = makeTextBox(spec, parent); break;
+        case layout::ControlKind::Button: widget = makeButton(spec, parent); break;
+    }
+    applyLook(widget, spec);
+    return widget;
+}
+
+std::vector<QRect> rasteriseLines() {
+    std::vector<QRect> pixels;
+    for (const layout::LineSpec& line : layout::kLines) {
+        const QPoint from(layout::toPixels(line.x1), layout::toPixels(line.y1));
+        const QPoint to(layout::toPixels(line.x2), layout::toPixels(line.y2));
+        for (QPoint p : linePixels(from, to)) pixels.emplace_back(p, QSize(1, 1));
+    }
+    return pixels;
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* parent)
+    : QWidget(parent), printArea_(defaultWindowFont()), linePixels_(rasteriseLines()) {
+    setWindowTitle(fromUtf8(layout::kWindowCaption));
+    setPalette(lightScheme());
+    setFont(defaultWindowFont());
+    setAutoFillBackground(true);
+    resize(toPixels(layout::kClientArea).size());
+    buildControls();
+    text1_->setFocus();
+}
+
+// Labels first, then the focusable controls in focus order: later children stack above
+// earlier ones, and the creation order is also the Tab order.
+void Form1::buildControls() {
+    for (const layout::ControlSpec& spec : layout::kLabels) makeControl(spec, this);
+    QWidget* previous = nullptr;
+    for (const layout::ControlSpec& spec : layout::kFocusOrder) {
+        QWidget* control = makeControl(spec, this);
+        if (previous) setTabOrder(previous, control);
+        previous = control;
+    }
+    const auto box = [this](const char* name) { return findChild<QLineEdit*>(name); };
+    const auto button = [this](const char* name) { return findChild<QPushButton*>(name); };
+    text1_ = box("Text1");
+    text2_ = box("Text2");
+    text3_ = box("Text3");
+    text4_ = box("Text4");
+    text5_ = box("Text5");
+    text8_ = box("Text8");
+    connect(button("Command1"), &QPushButton::clicked, this, &Form1::calculate);
+    connect(button("Command2"), &QPushButton::clicked, this, &Form1::endProgram);
+    connect(button("Command4"), &QPushButton::clicked, this, &Form1::search);
+}
+
+void Form1::calculate() {
+    const CalculateOutcome outcome =
+        CalculateCommand(toUtf8(text2_), toUtf8(text1_), toUtf8(text4_));
+    if (outcome.clearPrintArea) {
+        printArea_.clear();
+        update();
+    }
+    if (outcome.kind == CalculateOutcome::Kind::Warning) {
+        showWarning(QString::fromStdString(outcome.message), outcome.repeats);
+        return;
+    }
+    text5_->setText(QString::fromStdString(outcome.inductanceText));
+    text3_->setText(QString::fromStdString(outcome.lengthText));
+}
+
+void Form1::search() {
+    SearchRun run = SearchCommand(toUtf8(text2_), toUtf8(text1_), toUtf8(text4_), toUtf8(text8_));
+    printArea_.clear();
+    // Rows below the lowest row any client area can show are never seen: stop pulling there,
+    // so that any step count prints at once and memory stays flat.
+    const int lowest = lowestVisibleRow();
+    while (printArea_.position().y() <= lowest) {
+        std::optional<PrintLine> line = run.next();
+        if (!line) break;
+        printArea_.printLine(*line);
+    }
+    update();
+    if (run.status() == SearchStatus::StoppedOnBadStep) {
+        showWarning(fromUtf8(kWarningText), kWarningRepeats);
+    }
+}
+
+void Form1::endProgram() { close(); }
+
+void Form1::showWarning(const QString& message, int repeats) {
+    for (int i = 0; i < repeats; ++i) {
+        QMessageBox box(QMessageBox::Warning, fromUtf8(layout::kApplicationTitle), message,
+                        QMessageBox::Ok, this);
+        box.setPalette(lightScheme());
+        box.exec();
+    }
+}
+
+int Form1::lowestVisibleRow() const {
+    int lowest = height();
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        lowest = std::max(lowest, screen->virtualGeometry().height());
+    }
+    return lowest;
+}
+
+QImage& Form1::pictureFor(qreal devicePixelRatio) {
+    if (picture_.isNull() || picture_.devicePixelRatio() != devicePixelRatio) {
+        picture_ = coilPicture(devicePixelRatio);
+    }
+    return picture_;
+}
+
+// Bottom to top: the background (filled by Qt) with the printed text, the picture, the lines.
+// Labels, text boxes and buttons are child widgets and so lie above all of it.
+void Form1::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setPen(colours::kText);
+    printArea_.paint(painter);
+    painter.drawImage(toPixels(layout::kImage1).topLeft(), pictureFor(devicePixelRatioF()));
+    for (const QRect& pixel : linePixels_) painter.fillRect(pixel, colours::kText);
+}
+
+}  // namespace aircoil

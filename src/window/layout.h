@@ -1,0 +1,105 @@
+#pragma once
+
+// The window's legend: every control, caption, font, colour and line of Form1 as data.
+// Positions and sizes are in twips (1/1440 inch), 15 to a logical pixel, as the drawing was
+// made; the window converts them with toPixels() so that high-DPI scaling enlarges it evenly.
+
+#include <array>
+#include <string_view>
+
+namespace aircoil::layout {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int toPixels(int twips) { return twips / kTwipsPerPixel; }
+
+struct TwipRect {
+    int left, top, width, height;
+};
+
+enum class ControlKind { TextBox, Button, Label };
+
+// Where a control's fill comes from (see colour_scheme.h for the concrete colours).
+enum class Fill {
+    LightBlue,   // the input boxes
+    Window,      // the window's own background: the label does not stand out
+    ButtonFace,  // grey strip: the instruction lines
+    Base,        // an ordinary text box's white
+    None,        // buttons draw themselves
+};
+
+// Point size and weight; points == 0 means the window's default font.
+struct FontSpec {
+    double points;
+    bool bold;
+};
+
+constexpr FontSpec kDefaultFont{0, false};
+constexpr double kDefaultFontPoints = 9;
+
+struct ControlSpec {
+    std::string_view name;
+    ControlKind kind;
+    std::string_view caption;  // buttons and labels; text boxes start empty
+    TwipRect rect;
+    FontSpec font;
+    Fill fill;
+};
+
+// The nine focusable controls, in focus order; the first has the focus when the window opens.
+inline constexpr std::array<ControlSpec, 9> kFocusOrder{{
+    {"Text1", ControlKind::TextBox, "", {5280, 3120, 735, 375}, {14.25, false}, Fill::LightBlue},
+    {"Text2", ControlKind::TextBox, "", {8400, 3600, 615, 420}, {14.25, false}, Fill::LightBlue},
+    {"Text3", ControlKind::TextBox, "", {6840, 2160, 615, 330}, {14.25, false}, Fill::Base},
+    {"Text4", ControlKind::TextBox, "", {6600, 4080, 615, 375}, {14.25, false}, Fill::LightBlue},
+    {"Text5", ControlKind::TextBox, "", {7680, 2880, 1335, 495}, {12, true}, Fill::Base},
+    {"Command1", ControlKind::Button, "計算", {9000, 4680, 855, 255}, kDefaultFont, Fill::None},
+    {"Command2", ControlKind::Button, "終わり", {10440, 4680, 1335, 495}, kDefaultFont, Fill::None},
+    {"Text8", ControlKind::TextBox, "", {7080, 5520, 855, 270}, kDefaultFont, Fill::Base},
+    {"Command4", ControlKind::Button, "サーチ", {8400, 5520, 735, 255}, kDefaultFont, Fill::None},
+}};
+
+// Labels: opaque boxes without a border, caption from the top left, cut off at the edges.
+inline constexpr std::array<ControlSpec, 13> kLabels{{
+    {"Label16", ControlKind::Label, "＜密巻空芯コイルのインダクタンスの計算＞", {4560, 720, 6135, 375}, {15.75, true}, Fill::Window},
+    {"Label2", ControlKind::Label, "a", {6960, 1800, 255, 375}, {18, true}, Fill::Window},
+    {"Label1", ControlKind::Label, "b", {5760, 2760, 255, 375}, {18, true}, Fill::Window},
+    {"Label7", ControlKind::Label, "㎜", {7680, 2280, 255, 255}, {14.25, false}, Fill::Window},
+    {"Label4", ControlKind::Label, "㎜", {6120, 3240, 255, 255}, {12, false}, Fill::Window},
+    {"Label8", ControlKind::Label, "μＨ", {9120, 3120, 495, 255}, {12, true}, Fill::Window},
+    {"Label3", ControlKind::Label, "線径", {7800, 3720, 495, 375}, {12, false}, Fill::Window},
+    {"Label5", ControlKind::Label, "㎜", {9000, 3720, 375, 255}, {14.25, false}, Fill::Window},
+    {"Label6", ControlKind::Label, "ターン", {7200, 4200, 495, 255}, kDefaultFont, Fill::Window},
+    {"Label9", ControlKind::Label, "青色にコイルの直径、巻数、線径を入力", {5040, 4680, 3855, 255}, {11.25, false}, Fill::ButtonFace},
+    {"Label10", ControlKind::Label, "＜数値はゼロ以上を入力＞", {5760, 5040, 2175, 255}, kDefaultFont, Fill::ButtonFace},
+    {"Label12", ControlKind::Label, "ターン数を１回づつ", {5280, 5520, 1815, 255}, {11.25, false}, Fill::Window},
+    {"Label14", ControlKind::Label, "回", {8040, 5520, 255, 255}, kDefaultFont, Fill::Window},
+}};
+
+struct LineSpec {
+    std::string_view name;
+    int x1, y1, x2, y2;
+};
+
+// The dimensioned drawing around the picture: solid, one pixel wide, first point to second
+// point inclusive.
+inline constexpr std::array<LineSpec, 22> kLines{{
+    {"Line1", 6600, 2640, 5400, 2640},  {"Line2", 6720, 3600, 5400, 3600},
+    {"Line3", 7200, 3840, 7440, 3840},  {"Line4", 7560, 3840, 7800, 3840},
+    {"Line5", 6480, 1920, 6480, 2400},  {"Line6", 7560, 1920, 7560, 2520},
+    {"Line7", 5880, 2280, 5880, 2640},  {"Line8", 5880, 3960, 5880, 3600},
+    {"Line9", 5880, 3600, 5760, 3840},  {"Line10", 5880, 3600, 6000, 3840},
+    {"Line11", 5880, 2640, 6000, 2520}, {"Line12", 5880, 2640, 5760, 2520},
+    {"Line13", 6480, 2040, 6840, 2040}, {"Line14", 7200, 2040, 7560, 2040},
+    {"Line15", 6480, 2040, 6600, 1920}, {"Line16", 6480, 2040, 6600, 2160},
+    {"Line17", 7440, 1920, 7560, 2040}, {"Line18", 7560, 2040, 7440, 2160},
+    {"Line19", 7560, 3840, 7680, 3720}, {"Line20", 7440, 3840, 7320, 3960},
+    {"Line21", 7320, 3720, 7440, 3840}, {"Line22", 7560, 3840, 7680, 3960},
+}};
+
+inline constexpr TwipRect kClientArea{0, 0, 14580, 7275};
+inline constexpr TwipRect kImage1{6360, 2400, 1230, 1590};  // the coil picture, 82 x 106
+
+inline constexpr std::string_view kWindowCaption = "Form1";
+inline constexpr std::string_view kApplicationTitle = "aircoil";  // title of the warning box
+
+}  // namespace aircoil::layout
