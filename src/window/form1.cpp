@@ -52,6 +52,7 @@ QWidget* makeLabel(const layout::ControlSpec& spec, QWidget* parent) {
 
 QWidget* makeTextBox(const layout::ControlSpec& spec, QWidget* parent) {
     auto* box = new QLineEdit(parent);
+    box->setAutoFillBackground(true);  // rounded frame corners must not show the print area
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, fillColour(spec.fill));
     box->setPalette(palette);
@@ -60,6 +61,7 @@ QWidget* makeTextBox(const layout::ControlSpec& spec, QWidget* parent) {
 
 QWidget* makeButton(const layout::ControlSpec& spec, QWidget* parent) {
     auto* button = new QPushButton(fromUtf8(spec.caption), parent);
+    button->setAutoFillBackground(true);  // opaque to its corners, above the print area
     button->setAutoDefault(false);  // Enter in a box runs nothing
     button->setDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# End to end: starts the real program in a private Xvfb server, types the inputs as a person
+# would, clicks 計算, reads the output boxes back through the clipboard, checks the warning
+# boxes of a refused input, and ends the program with 終わり.
+# Usage: calculate_e2e.sh <path-to-aircoil>
+set -euo pipefail
+program=$(realpath "$1")
+
+if [ -z "${AIRCOIL_E2E_INNER:-}" ]; then
+  export AIRCOIL_E2E_INNER=1
+  exec xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" "$0" "$program"
+fi
+
+export XDG_RUNTIME_DIR=$(mktemp -d)
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+"$program" & pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
+xdotool windowfocus --sync "$window"
+sleep 0.3
+
+# Window-relative pixel centres of the controls (the drawing's twips / 15).
+click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.15; }
+command1=(628 320); command2=(740 328); text5=(556 208); text3=(476 155)
+
+read_box() {  # select all in a box, copy, print the clipboard
+  click_at "$1" "$2"
+  xdotool key --clearmodifiers ctrl+a ctrl+c
+  sleep 0.2
+  xclip -o -selection clipboard
+}
+
+# Focus starts in Text1 (coil diameter); Tab goes to Text2 (wire), Text3, Text4 (turns).
+xdotool type --delay 30 "20"
+xdotool key Tab; xdotool type --delay 30 "1"
+xdotool key Tab Tab; xdotool type --delay 30 "20"
+click_at "${command1[@]}"
+
+inductance=$(read_box "${text5[@]}")
+length=$(read_box "${text3[@]}")
+[ "$inductance" = "13.2075" ] || fail "Text5 shows '$inductance', expected 13.2075"
+[ "$length" = "20." ] || fail "Text3 shows '$length', expected 20."
+echo "calculated: Text5=$inductance Text3=$length"
+
+# Turns 0 is refused: the warning box comes three times, one after the other.
+click_at 460 284  # Text4
+xdotool key --clearmodifiers ctrl+a; xdotool type "0"
+click_at "${command1[@]}"
+warnings=0
+for attempt in 1 2 3 4; do
+  box=$(timeout 5 xdotool search --sync --onlyvisible --name '^aircoil$' 2>/dev/null | head -n 1) || break
+  [ -n "$box" ] || break
+  warnings=$((warnings + 1))
+  xdotool windowfocus --sync "$box" key Return
+  sleep 0.4
+done
+[ "$warnings" -eq 3 ] || fail "saw $warnings warning boxes, expected 3"
+[ "$(read_box "${text5[@]}")" = "13.2075" ] || fail "Text5 changed after a refused input"
+echo "refused: $warnings warning boxes"
+
+click_at "${command2[@]}"
+status=0
+timeout 10 tail --pid=$pid -f /dev/null || fail "the program did not end after 終わり"
+wait $pid || status=$?
+trap - EXIT
+[ "$status" -eq 0 ] || fail "exit status $status"
+echo "ended with status 0"

@@ -1,0 +1,139 @@
+#pragma once
+
+// Helpers for window tests: a shown Form1, pixel probes on its rendering, and a watcher that
+// answers warning boxes as a person would while recording what they said.
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "window/form1.h"
+
+namespace aircoil::testing_support {
+
+// Twips of the window's drawing to logical pixels.
+constexpr int px(int twips) { return twips / 15; }
+inline QPoint at(int xTwips, int yTwips) { return {px(xTwips), px(yTwips)}; }
+
+inline bool isBlack(const QImage& image, QPoint logical) {
+    const qreal ratio = image.devicePixelRatio();
+    // Every device pixel of the logical pixel must be black.
+    for (int dy = 0; dy < static_cast<int>(ratio); ++dy) {
+        for (int dx = 0; dx < static_cast<int>(ratio); ++dx) {
+            const QPoint device(static_cast<int>(logical.x() * ratio) + dx,
+                                static_cast<int>(logical.y() * ratio) + dy);
+            if (image.pixel(device) != qRgb(0, 0, 0)) return false;
+        }
+    }
+    return true;
+}
+
+inline bool anyBlack(const QImage& image, QPoint logical) {
+    const qreal ratio = image.devicePixelRatio();
+    for (int dy = 0; dy < static_cast<int>(ratio); ++dy) {
+        for (int dx = 0; dx < static_cast<int>(ratio); ++dx) {
+            const QPoint device(static_cast<int>(logical.x() * ratio) + dx,
+                                static_cast<int>(logical.y() * ratio) + dy);
+            if (image.pixel(device) == qRgb(0, 0, 0)) return true;
+        }
+    }
+    return false;
+}
+
+inline QRgb colourAt(const QImage& image, QPoint logical) {
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixel(static_cast<int>(logical.x() * ratio), static_cast<int>(logical.y() * ratio));
+}
+
+// Share of the pixels of `logicalRect` that have exactly `colour`.
+inline double shareOf(const QImage& image, QRect logicalRect, QRgb colour) {
+    const qreal ratio = image.devicePixelRatio();
+    const QRect device(static_cast<int>(logicalRect.x() * ratio), static_cast<int>(logicalRect.y() * ratio),
+                       static_cast<int>(logicalRect.width() * ratio), static_cast<int>(logicalRect.height() * ratio));
+    int hits = 0;
+    for (int y = device.top(); y <= device.bottom(); ++y) {
+        for (int x = device.left(); x <= device.right(); ++x) hits += image.pixel(x, y) == colour;
+    }
+    return static_cast<double>(hits) / (device.width() * device.height());
+}
+
+// Share of the pixels of `logicalRect` dark enough to be text (antialiased glyph edges are grey).
+inline double shareOfInk(const QImage& image, QRect logicalRect) {
+    const qreal ratio = image.devicePixelRatio();
+    const QRect device = QRect(static_cast<int>(logicalRect.x() * ratio), static_cast<int>(logicalRect.y() * ratio),
+                               static_cast<int>(logicalRect.width() * ratio), static_cast<int>(logicalRect.height() * ratio))
+                             .intersected(image.rect());
+    int hits = 0;
+    for (int y = device.top(); y <= device.bottom(); ++y) {
+        for (int x = device.left(); x <= device.right(); ++x) hits += qGray(image.pixel(x, y)) < 96;
+    }
+    return device.isEmpty() ? 0.0 : static_cast<double>(hits) / (device.width() * device.height());
+}
+
+struct SeenWarning {
+    QString text;
+    QString title;
+    QMessageBox::Icon icon;
+    int buttons;
+    bool modal;
+};
+
+// Accepts every modal message box that appears, the way a person clicks OK, and records it.
+class WarningWatcher {
+public:
+    WarningWatcher() {
+        timer_.setInterval(1);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+        timer_.start();
+    }
+    const std::vector<SeenWarning>& seen() const { return seen_; }
+
+private:
+    void answer() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        seen_.push_back({box->text(), box->windowTitle(), box->icon(),
+                         static_cast<int>(box->buttons().size()), box->isModal()});
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        if (ok) {
+            ok->click();
+        } else {
+            box->reject();
+        }
+    }
+    QTimer timer_;
+    std::vector<SeenWarning> seen_;
+};
+
+// A shown Form1 with its controls by name.
+class ShownForm {
+public:
+    ShownForm() : form_(std::make_unique<Form1>()) {
+        form_->show();
+        (void)QTest::qWaitForWindowExposed(form_.get());
+    }
+    Form1& form() { return *form_; }
+    QLineEdit* box(const char* name) { return form_->findChild<QLineEdit*>(name); }
+    QPushButton* button(const char* name) { return form_->findChild<QPushButton*>(name); }
+    QImage shot() { return form_->grab().toImage(); }
+
+    void type(const char* boxName, const QString& text) {
+        QLineEdit* target = box(boxName);
+        target->setFocus();
+        target->selectAll();
+        QTest::keyClicks(target, text);
+    }
+    void click(const char* buttonName) { QTest::mouseClick(button(buttonName), Qt::LeftButton); }
+
+private:
+    std::unique_ptr<Form1> form_;
+};
+
+}  // namespace aircoil::testing_support
