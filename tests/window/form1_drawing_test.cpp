@@ -45,6 +45,15 @@ protected:
     bool covered(QPoint p) { return window.form().childAt(p) != nullptr; }
 };
 
+// The window is rendered at the scale factor it runs under (QT_SCALE_FACTOR), not upscaled.
+TEST_F(Drawing, IsRenderedAtTheScreensPixelRatio) {
+    const double expected = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                                ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                                : 1.0;
+    EXPECT_EQ(shot.devicePixelRatio(), expected);
+    EXPECT_EQ(shot.size(), QSize(972, 485) * expected);
+}
+
 // Every pixel of a straight or 45-degree line is black, ends included; steeper lines have one
 // black pixel on every row between their ends. Pixels under a control are the control's.
 TEST_F(Drawing, LinesRunFromFirstToSecondPointInclusive) {
