@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end: starts the real program in a private Xvfb server, types the inputs as a person
 # would, clicks 計算, reads the output boxes back through the clipboard, checks the warning
-# boxes of a refused input, and ends the program with 終わり.
+# boxes of a refused input, runs a huge search, and ends the program with 終わり (exit 0).
+# In the sanitizer build the same run doubles as the leak check of the real program.
 # Usage: calculate_e2e.sh <path-to-aircoil>
 set -euo pipefail
 program=$(realpath "$1")
@@ -58,6 +59,18 @@ done
 [ "$warnings" -eq 3 ] || fail "saw $warnings warning boxes, expected 3"
 [ "$(read_box "${text5[@]}")" = "13.2075" ] || fail "Text5 changed after a refused input"
 echo "refused: $warnings warning boxes"
+
+# A search with a huge step count prints what can be seen and leaves the window answering:
+# the next calculation comes at once.
+click_at 460 284  # Text4
+xdotool key --clearmodifiers ctrl+a; xdotool type "5"
+click_at 500 377  # Text8
+xdotool type "1e300"
+click_at 584 376  # サーチ
+click_at "${command1[@]}"
+inductance=$(read_box "${text5[@]}")
+[ "$inductance" = ".0803" ] || fail "after the search Text5 shows '$inductance', expected .0803"
+echo "searched 1e300 steps, then calculated: Text5=$inductance"
 
 click_at "${command2[@]}"
 status=0

@@ -73,7 +73,6 @@ TEST(PrintAreaInWindow, RowsLieBeneathEveryControlAndSurviveRepaints) {
     const QImage after = window.shot();
 
     // The rows show on the left, where the window holds no controls ...
-    const PrintArea& area = window.form().printArea();
     EXPECT_GT(shareOfInk(after, QRect(0, 0, 300, window.form().height())), 0.01);
     // ... and under every control nothing of them shows through, though they run there.
     for (const QWidget* child : window.form().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {

@@ -1,0 +1,50 @@
+// readNumber on any bytes: a finite value, never negative zero; written back through every
+// pattern it has the pattern's shape and reads back to the same value at the pattern's
+// precision.
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "support/number_shape.h"
+#include "text/format_number.h"
+#include "text/read_number.h"
+
+using namespace aircoil;
+
+namespace {
+
+const std::array<const NumberPattern*, 5> kPatterns = {&kInductancePattern, &kLengthPattern, &kStepPattern,
+                                                       &kRationalColumnPattern, &kLogarithmicColumnPattern};
+
+void require(bool condition) {
+    if (!condition) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const double value = readNumber(text);
+    require(std::isfinite(value));
+    require(!(value == 0.0 && std::signbit(value)));
+    for (const NumberPattern* pattern : kPatterns) {
+        const auto written = formatNumber(value, *pattern);
+        require(written.has_value());
+        require(testing_support::hasNumberShape(*written, *pattern));
+        require(written->find("inf") == std::string::npos && written->find("nan") == std::string::npos);
+        const double back = readNumber(testing_support::numberPart(*written, *pattern));
+        // Near the top of the range, 15 significant digits can round past the largest double,
+        // and such a text reads as beyond range.
+        if (std::fabs(value) >= 1e308) continue;
+        // Rounding to the pattern's decimals moves the value by at most half a unit of the last
+        // decimal, plus the 15-significant-digit writing it starts from.
+        const double tolerance = 0.5 * std::pow(10.0, -pattern->decimals) * (1 + 1e-9) +
+                                 std::fabs(value) * 1e-14;
+        require(std::fabs(back - value) <= tolerance);
+        // Reading and writing again changes nothing.
+        require(formatNumber(back, *pattern) == written);
+    }
+    return 0;
+}
