@@ -34,6 +34,10 @@ void applyLook(QWidget* widget, const layout::ControlSpec& spec) {
     widget->setObjectName(fromUtf8(spec.name));
     widget->setGeometry(toPixels(spec.rect));
     if (spec.font.points > 0) widget->setFont(windowFont(spec.font));
+    if (!spec.accessibleName.empty()) widget->setAccessibleName(fromUtf8(spec.accessibleName));
+    if (!spec.accessibleDescription.empty()) {
+        widget->setAccessibleDescription(fromUtf8(spec.accessibleDescription));
+    }
 }
 
 QWidget* makeLabel(const layout::ControlSpec& spec, QWidget* parent) {

@@ -43,19 +43,31 @@ struct ControlSpec {
     TwipRect rect;
     FontSpec font;
     Fill fill;
+    // What a screen reader says of a box or button (labels are read by their captions).
+    std::string_view accessibleName = {};
+    std::string_view accessibleDescription = {};
 };
 
 // The nine focusable controls, in focus order; the first has the focus when the window opens.
 inline constexpr std::array<ControlSpec, 9> kFocusOrder{{
-    {"Text1", ControlKind::TextBox, "", {5280, 3120, 735, 375}, {14.25, false}, Fill::LightBlue},
-    {"Text2", ControlKind::TextBox, "", {8400, 3600, 615, 420}, {14.25, false}, Fill::LightBlue},
-    {"Text3", ControlKind::TextBox, "", {6840, 2160, 615, 330}, {14.25, false}, Fill::Base},
-    {"Text4", ControlKind::TextBox, "", {6600, 4080, 615, 375}, {14.25, false}, Fill::LightBlue},
-    {"Text5", ControlKind::TextBox, "", {7680, 2880, 1335, 495}, {12, true}, Fill::Base},
-    {"Command1", ControlKind::Button, "計算", {9000, 4680, 855, 255}, kDefaultFont, Fill::None},
-    {"Command2", ControlKind::Button, "終わり", {10440, 4680, 1335, 495}, kDefaultFont, Fill::None},
-    {"Text8", ControlKind::TextBox, "", {7080, 5520, 855, 270}, kDefaultFont, Fill::Base},
-    {"Command4", ControlKind::Button, "サーチ", {8400, 5520, 735, 255}, kDefaultFont, Fill::None},
+    {"Text1", ControlKind::TextBox, "", {5280, 3120, 735, 375}, {14.25, false}, Fill::LightBlue,
+     "コイルの直径 b", "コイルの直径 b をミリメートルで入力します"},
+    {"Text2", ControlKind::TextBox, "", {8400, 3600, 615, 420}, {14.25, false}, Fill::LightBlue,
+     "線径", "巻線の直径（線径）をミリメートルで入力します"},
+    {"Text3", ControlKind::TextBox, "", {6840, 2160, 615, 330}, {14.25, false}, Fill::Base,
+     "コイルの長さ a", "計算結果：コイルの長さ a（巻数×線径）、ミリメートル"},
+    {"Text4", ControlKind::TextBox, "", {6600, 4080, 615, 375}, {14.25, false}, Fill::LightBlue,
+     "巻数", "コイルの巻数（ターン）を入力します"},
+    {"Text5", ControlKind::TextBox, "", {7680, 2880, 1335, 495}, {12, true}, Fill::Base,
+     "インダクタンス", "計算結果：インダクタンス、マイクロヘンリー（μＨ）"},
+    {"Command1", ControlKind::Button, "計算", {9000, 4680, 855, 255}, kDefaultFont, Fill::None,
+     "計算", "コイルの長さとインダクタンスを計算します"},
+    {"Command2", ControlKind::Button, "終わり", {10440, 4680, 1335, 495}, kDefaultFont, Fill::None,
+     "終わり", "プログラムを終了します"},
+    {"Text8", ControlKind::TextBox, "", {7080, 5520, 855, 270}, kDefaultFont, Fill::Base,
+     "サーチの回数", "巻数を線径ずつ増やして印字する段の数を入力します"},
+    {"Command4", ControlKind::Button, "サーチ", {8400, 5520, 735, 255}, kDefaultFont, Fill::None,
+     "サーチ", "巻数を線径ずつ増やしながら、インダクタンスの表をウィンドウの背景に印字します"},
 }};
 
 // Labels: opaque boxes without a border, caption from the top left, cut off at the edges.
