@@ -1,12 +1,11 @@
 #include <QApplication>
 
-#include "window/colour_scheme.h"
+#include "app/application.h"
 #include "window/form1.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("aircoil"));
-    aircoil::useProgramLook();
+    aircoil::setUpApplication(app);
     aircoil::Form1 window;
     window.show();
     return QApplication::exec();

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and builds the .deb, then checks that the program,
+# desktop entry, icon and AppStream metadata land in their standard places and that the
+# package depends on the Qt 6 runtime and the Japanese font.
+# Usage: check_install.sh <build-dir>
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$work/usr" >/dev/null
+for path in bin/aircoil share/applications/org.aircoil.aircoil.desktop \
+            share/icons/hicolor/scalable/apps/org.aircoil.aircoil.svg \
+            share/metainfo/org.aircoil.aircoil.metainfo.xml; do
+  [ -e "$work/usr/$path" ] || fail "not installed: $path"
+done
+grep -q '^Exec=aircoil$' "$work/usr/share/applications/org.aircoil.aircoil.desktop" || fail "Exec"
+
+(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >/dev/null)
+deb=$(ls "$work"/deb/*.deb) || fail "no .deb built"
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 qt6-qpa-plugins fonts-ipafont-gothic; do
+  [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
+done
+contents=$(dpkg-deb -c "$deb")
+grep -q './usr/bin/aircoil$' <<<"$contents" || fail "the .deb lacks usr/bin/aircoil"
+grep -q 'share/applications/org.aircoil.aircoil.desktop$' <<<"$contents" || fail "the .deb lacks the desktop entry"
+echo "installed and packaged: $(basename "$deb")"

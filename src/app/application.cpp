@@ -1,0 +1,15 @@
+#include "app/application.h"
+
+#include <QApplication>
+
+#include "window/colour_scheme.h"
+
+namespace aircoil {
+
+void setUpApplication(QApplication& /*app*/) {
+    QApplication::setApplicationName(QStringLiteral("aircoil"));
+    QApplication::setDesktopFileName(QStringLiteral("org.aircoil.aircoil"));
+    useProgramLook();
+}
+
+}  // namespace aircoil
