@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Takes docs/screenshot.png from the real program in a private Xvfb server: coil diameter 20,
+# wire 1, turns 5, 計算, then a search of 8 steps, as a person would type and click.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ -z "${AIRCOIL_SHOT_INNER:-}" ]; then
+  source scripts/packages.sh
+  scripts/deps.sh "${BUILD_PACKAGES[@]}" xvfb xdotool imagemagick
+  cmake -S . -B build -G Ninja -DAIRCOIL_TESTS=OFF >/dev/null
+  cmake --build build --target aircoil >/dev/null
+  export AIRCOIL_SHOT_INNER=1
+  exec xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" "$0"
+fi
+export XDG_RUNTIME_DIR=$(mktemp -d)
+build/src/app/aircoil & pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
+xdotool windowfocus --sync "$window"; sleep 0.3
+click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.2; }
+xdotool type --delay 30 "20"; xdotool key Tab; xdotool type --delay 30 "1"
+xdotool key Tab Tab; xdotool type --delay 30 "5"
+click_at 628 320          # 計算
+click_at 500 377; xdotool type --delay 30 "8"
+click_at 584 376          # サーチ
+xdotool mousemove --window "$window" 900 460; sleep 0.3
+import -window "$window" docs/screenshot.png
+echo "wrote docs/screenshot.png"
