@@ -4,21 +4,16 @@
 #include <cstdlib>
 
 #include "commands/calculate_command.h"
-#include "split_texts.h"
+#include "fuzz_support.h"
 #include "support/number_shape.h"
 #include "text/format_number.h"
 #include "text/read_number.h"
 
 using namespace aircoil;
-
-namespace {
-void require(bool condition) {
-    if (!condition) std::abort();
-}
-}  // namespace
+using fuzz::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto [wire, diameter, turns] = splitTexts<3>(data, size);
+    const auto [wire, diameter, turns] = fuzz::splitTexts<3>(data, size);
     const CalculateOutcome outcome = CalculateCommand(wire, diameter, turns);
     require(outcome.clearPrintArea);
     const double d = readNumber(wire), b = readNumber(diameter), n = readNumber(turns);

@@ -1,33 +1,23 @@
 // formatNumber on any double through each of the five patterns: the pattern's shape, valid
 // UTF-8, no inf or nan, and the written number reads back to within the pattern's precision.
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
+#include "fuzz_support.h"
 #include "support/number_shape.h"
 #include "text/format_number.h"
 #include "text/read_number.h"
 
 using namespace aircoil;
-
-namespace {
-
-const std::array<const NumberPattern*, 5> kPatterns = {&kInductancePattern, &kLengthPattern, &kStepPattern,
-                                                       &kRationalColumnPattern, &kLogarithmicColumnPattern};
-
-void require(bool condition) {
-    if (!condition) std::abort();
-}
-
-}  // namespace
+using fuzz::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < sizeof(double)) return 0;
     double value = 0;
     std::memcpy(&value, data, sizeof value);
-    for (const NumberPattern* pattern : kPatterns) {
+    for (const NumberPattern* pattern : fuzz::kAllPatterns) {
         const auto written = formatNumber(value, *pattern);
         if (!std::isfinite(value)) {
             require(!written.has_value());

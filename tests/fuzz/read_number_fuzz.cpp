@@ -1,35 +1,25 @@
 // readNumber on any bytes: a finite value, never negative zero; written back through every
 // pattern it has the pattern's shape and reads back to the same value at the pattern's
 // precision.
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
+#include "fuzz_support.h"
 #include "support/number_shape.h"
 #include "text/format_number.h"
 #include "text/read_number.h"
 
 using namespace aircoil;
-
-namespace {
-
-const std::array<const NumberPattern*, 5> kPatterns = {&kInductancePattern, &kLengthPattern, &kStepPattern,
-                                                       &kRationalColumnPattern, &kLogarithmicColumnPattern};
-
-void require(bool condition) {
-    if (!condition) std::abort();
-}
-
-}  // namespace
+using fuzz::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const double value = readNumber(text);
     require(std::isfinite(value));
     require(!(value == 0.0 && std::signbit(value)));
-    for (const NumberPattern* pattern : kPatterns) {
+    for (const NumberPattern* pattern : fuzz::kAllPatterns) {
         const auto written = formatNumber(value, *pattern);
         require(written.has_value());
         require(testing_support::hasNumberShape(*written, *pattern));

@@ -5,19 +5,14 @@
 #include <optional>
 
 #include "commands/search_command.h"
-#include "split_texts.h"
+#include "fuzz_support.h"
 #include "support/number_shape.h"
 
 using namespace aircoil;
-
-namespace {
-void require(bool condition) {
-    if (!condition) std::abort();
-}
-}  // namespace
+using fuzz::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto [wire, diameter, turns, steps] = splitTexts<4>(data, size);
+    const auto [wire, diameter, turns, steps] = fuzz::splitTexts<4>(data, size);
     SearchRun run = SearchCommand(wire, diameter, turns, steps);
     bool expectBlank = true;
     for (int pulled = 0; pulled < 400; ++pulled) {

@@ -22,29 +22,25 @@ namespace aircoil::testing_support {
 constexpr int px(int twips) { return twips / 15; }
 inline QPoint at(int xTwips, int yTwips) { return {px(xTwips), px(yTwips)}; }
 
-inline bool isBlack(const QImage& image, QPoint logical) {
-    const qreal ratio = image.devicePixelRatio();
-    // Every device pixel of the logical pixel must be black.
-    for (int dy = 0; dy < static_cast<int>(ratio); ++dy) {
-        for (int dx = 0; dx < static_cast<int>(ratio); ++dx) {
-            const QPoint device(static_cast<int>(logical.x() * ratio) + dx,
-                                static_cast<int>(logical.y() * ratio) + dy);
-            if (image.pixel(device) != qRgb(0, 0, 0)) return false;
-        }
-    }
-    return true;
-}
-
-inline bool anyBlack(const QImage& image, QPoint logical) {
-    const qreal ratio = image.devicePixelRatio();
-    for (int dy = 0; dy < static_cast<int>(ratio); ++dy) {
-        for (int dx = 0; dx < static_cast<int>(ratio); ++dx) {
-            const QPoint device(static_cast<int>(logical.x() * ratio) + dx,
-                                static_cast<int>(logical.y() * ratio) + dy);
-            if (image.pixel(device) == qRgb(0, 0, 0)) return true;
+// The device pixels that make up one logical pixel of a grabbed image.
+template <typename Visit>
+bool anyDevicePixel(const QImage& image, QPoint logical, Visit visit) {
+    const int ratio = static_cast<int>(image.devicePixelRatio());
+    for (int dy = 0; dy < ratio; ++dy) {
+        for (int dx = 0; dx < ratio; ++dx) {
+            if (visit(image.pixel(logical.x() * ratio + dx, logical.y() * ratio + dy))) return true;
         }
     }
     return false;
+}
+
+// Every device pixel of the logical pixel is black.
+inline bool isBlack(const QImage& image, QPoint logical) {
+    return !anyDevicePixel(image, logical, [](QRgb p) { return p != qRgb(0, 0, 0); });
+}
+
+inline bool anyBlack(const QImage& image, QPoint logical) {
+    return anyDevicePixel(image, logical, [](QRgb p) { return p == qRgb(0, 0, 0); });
 }
 
 inline QRgb colourAt(const QImage& image, QPoint logical) {
