@@ -1,14 +1,33 @@
 #include "window/fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace aircoil {
+namespace {
+
+// The window's Gothic in order of preference. Looked up once: asking Qt for a family that is
+// not installed makes every font built from it search the fallbacks again, which showed as
+// the largest part of the start-up cost beyond a bare window.
+const QStringList& installedFamilies() {
+    static const QStringList families = [] {
+        const QStringList preferred = {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
+                                       QStringLiteral("IPAexGothic"), QStringLiteral("Noto Sans CJK JP"),
+                                       QStringLiteral("VL PGothic")};
+        QStringList installed;
+        for (const QString& family : preferred) {
+            if (QFontDatabase::hasFamily(family)) installed << family;
+        }
+        return installed.isEmpty() ? preferred : installed;
+    }();
+    return families;
+}
+
+}  // namespace
 
 QFont windowFont(layout::FontSpec spec) {
     QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
-                      QStringLiteral("IPAexGothic"), QStringLiteral("Noto Sans CJK JP"),
-                      QStringLiteral("VL PGothic")});
+    font.setFamilies(installedFamilies());
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(spec.points > 0 ? spec.points : layout::kDefaultFontPoints);
     font.setBold(spec.bold);
