@@ -14,21 +14,24 @@ fi
 
 export XDG_RUNTIME_DIR=$(mktemp -d)
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# AIRCOIL_E2E_SLOW stretches every pause, for a program slowed down by valgrind.
+slow=${AIRCOIL_E2E_SLOW:-1}
+pause() { sleep "$(awk -v s="$1" -v k="$slow" 'BEGIN { print s * k }')"; }
 
 "$program" & pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
+window=$(timeout $((20 * slow)) xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
 xdotool windowfocus --sync "$window"
-sleep 0.3
+pause 0.3
 
 # Window-relative pixel centres of the controls (the drawing's twips / 15).
-click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.15; }
+click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; pause 0.15; }
 command1=(628 320); command2=(740 328); text5=(556 208); text3=(476 155)
 
 read_box() {  # select all in a box, copy, print the clipboard
   click_at "$1" "$2"
   xdotool key --clearmodifiers ctrl+a ctrl+c
-  sleep 0.2
+  pause 0.2
   xclip -o -selection clipboard
 }
 
@@ -50,11 +53,11 @@ xdotool key --clearmodifiers ctrl+a; xdotool type "0"
 click_at "${command1[@]}"
 warnings=0
 for attempt in 1 2 3 4; do
-  box=$(timeout 5 xdotool search --sync --onlyvisible --name '^aircoil$' 2>/dev/null | head -n 1) || break
+  box=$(timeout $((5 * slow)) xdotool search --sync --onlyvisible --name '^aircoil$' 2>/dev/null | head -n 1) || break
   [ -n "$box" ] || break
   warnings=$((warnings + 1))
   xdotool windowfocus --sync "$box" key Return
-  sleep 0.4
+  pause 0.4
 done
 [ "$warnings" -eq 3 ] || fail "saw $warnings warning boxes, expected 3"
 [ "$(read_box "${text5[@]}")" = "13.2075" ] || fail "Text5 changed after a refused input"
@@ -74,7 +77,7 @@ echo "searched 1e300 steps, then calculated: Text5=$inductance"
 
 click_at "${command2[@]}"
 status=0
-timeout 10 tail --pid=$pid -f /dev/null || fail "the program did not end after 終わり"
+timeout $((10 * slow)) tail --pid=$pid -f /dev/null || fail "the program did not end after 終わり"
 wait $pid || status=$?
 trap - EXIT
 [ "$status" -eq 0 ] || fail "exit status $status"
