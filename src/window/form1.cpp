@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <limits>
 
 #include "commands/calculate_command.h"
 #include "commands/search_command.h"
@@ -56,6 +57,7 @@ QWidget* makeLabel(const layout::ControlSpec& spec, QWidget* parent) {
 
 QWidget* makeTextBox(const layout::ControlSpec& spec, QWidget* parent) {
     auto* box = new QLineEdit(parent);
+    box->setMaxLength(std::numeric_limits<int>::max());  // no length limit (Qt's default is 32767)
     box->setAutoFillBackground(true);  // rounded frame corners must not show the print area
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, fillColour(spec.fill));

@@ -166,6 +166,29 @@ TEST_F(Behaviour, EnterInABoxRunsNothing) {
     EXPECT_TRUE(window.form().isVisible());
 }
 
+TEST_F(Behaviour, BoxesHaveNoLengthLimit) {
+    const QString longText = "20" + QString(100000, ' ');
+    window.box("Text1")->setText(longText);  // as a paste puts it there
+    EXPECT_EQ(window.box("Text1")->text().size(), longText.size());
+    window.type("Text2", "1");
+    window.type("Text4", "20");
+    window.click("Command1");
+    EXPECT_EQ(text("Text5"), "13.2075");
+}
+
+TEST_F(Behaviour, ResizingKeepsEveryControlInPlace) {
+    std::vector<QRect> before;
+    const auto children = window.form().findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const QWidget* child : children) before.push_back(child->geometry());
+    for (QSize size : {QSize(1500, 900), QSize(300, 200), QSize(972, 485)}) {
+        window.form().resize(size);
+        QApplication::processEvents();
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            EXPECT_EQ(children[i]->geometry(), before[i]) << children[i]->objectName().toStdString();
+        }
+    }
+}
+
 TEST_F(Behaviour, EndButtonClosesTheWindow) {
     window.click("Command2");
     EXPECT_FALSE(window.form().isVisible());
