@@ -2,12 +2,13 @@
 # Startup benchmark: time to first painted frame of aircoil's window against a bare Qt window
 # of the same size showing one line of Japanese text in the same font family. Both quit once
 # their first frame is painted; both run offscreen. hyperfine times them in alternating rounds
-# (baseline, program, baseline, ...); medians over all runs and their ratio are printed, then
+# of a few runs each (baseline, program, baseline, ...), so that the noise of a shared machine
+# falls on both alike; medians over all runs and their ratio are printed, then
 # the median peak memory of each (/usr/bin/time -v).
 # Usage: bench/startup.sh [rounds] [runs-per-round]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-rounds=${1:-6} runs=${2:-15}
+rounds=${1:-40} runs=${2:-3}
 source scripts/packages.sh
 scripts/deps.sh "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" python3
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DAIRCOIL_BENCH=ON -DAIRCOIL_TESTS=OFF >/dev/null
@@ -16,8 +17,8 @@ export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)
 baseline=build-bench/bench/startup_baseline probe=build-bench/bench/startup_probe
 out=$(mktemp -d)
 for round in $(seq "$rounds"); do
-  hyperfine -N --style none --warmup 3 --runs "$runs" --export-json "$out/round$round.json" \
-    "$baseline" "$probe" >/dev/null
+  hyperfine -N --style none --warmup 1 --runs "$runs" --export-json "$out/round$round.json" \
+    "$baseline" "$probe" >/dev/null 2>&1
 done
 for what in baseline probe; do
   for i in $(seq 15); do

@@ -14,9 +14,10 @@ const QStringList& installedFamilies() {
         const QStringList preferred = {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
                                        QStringLiteral("IPAexGothic"), QStringLiteral("Noto Sans CJK JP"),
                                        QStringLiteral("VL PGothic")};
+        const QStringList all = QFontDatabase::families();
         QStringList installed;
         for (const QString& family : preferred) {
-            if (QFontDatabase::hasFamily(family)) installed << family;
+            if (all.contains(family)) installed << family;
         }
         return installed.isEmpty() ? preferred : installed;
     }();
