@@ -183,8 +183,8 @@ TEST_F(Behaviour, ResizingKeepsEveryControlInPlace) {
     for (QSize size : {QSize(1500, 900), QSize(300, 200), QSize(972, 485)}) {
         window.form().resize(size);
         QApplication::processEvents();
-        for (std::size_t i = 0; i < children.size(); ++i) {
-            EXPECT_EQ(children[i]->geometry(), before[i]) << children[i]->objectName().toStdString();
+        for (qsizetype i = 0; i < children.size(); ++i) {
+            EXPECT_EQ(children[i]->geometry(), before[static_cast<std::size_t>(i)]) << children[i]->objectName().toStdString();
         }
     }
 }
