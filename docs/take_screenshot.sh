@@ -6,13 +6,13 @@ cd "$(dirname "$0")/.."
 if [ -z "${AIRCOIL_SHOT_INNER:-}" ]; then
   source scripts/packages.sh
   scripts/deps.sh "${BUILD_PACKAGES[@]}" xvfb xdotool imagemagick
-  cmake -S . -B build -G Ninja -DAIRCOIL_TESTS=OFF >/dev/null
-  cmake --build build --target aircoil >/dev/null
+  cmake -S . -B build-run -G Ninja -DAIRCOIL_TESTS=OFF >/dev/null
+  cmake --build build-run --target aircoil >/dev/null
   export AIRCOIL_SHOT_INNER=1
   exec xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" "$0"
 fi
 export XDG_RUNTIME_DIR=$(mktemp -d)
-build/src/app/aircoil & pid=$!
+build-run/src/app/aircoil & pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
 xdotool windowfocus --sync "$window"; sleep 0.3
