@@ -26,15 +26,15 @@ const QStringList& installedFamilies() {
 
 }  // namespace
 
-QFont windowFont(layout::FontSpec spec) {
+QFont windowFont(layout::FontEntry entry) {
     QFont font;
     font.setFamilies(installedFamilies());
     font.setStyleHint(QFont::SansSerif);
     // The font's own hints: crisp stems at the small sizes of the window, like the classic
     // Windows rendering the layout was drawn for, and cheaper than the automatic hinter.
     font.setHintingPreference(QFont::PreferFullHinting);
-    font.setPointSizeF(spec.points > 0 ? spec.points : layout::kDefaultFontPoints);
-    font.setBold(spec.bold);
+    font.setPointSizeF(entry.points > 0 ? entry.points : layout::kDefaultFontPoints);
+    font.setBold(entry.bold);
     return font;
 }
 

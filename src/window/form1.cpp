@@ -31,42 +31,42 @@ QRect toPixels(layout::TwipRect r) {
                  layout::toPixels(r.height));
 }
 
-void applyLook(QWidget* widget, const layout::ControlSpec& spec) {
-    widget->setObjectName(fromUtf8(spec.name));
-    widget->setGeometry(toPixels(spec.rect));
-    if (spec.font.points > 0) widget->setFont(windowFont(spec.font));
-    if (!spec.accessibleName.empty()) widget->setAccessibleName(fromUtf8(spec.accessibleName));
-    if (!spec.accessibleDescription.empty()) {
-        widget->setAccessibleDescription(fromUtf8(spec.accessibleDescription));
+void applyLook(QWidget* widget, const layout::ControlEntry& entry) {
+    widget->setObjectName(fromUtf8(entry.name));
+    widget->setGeometry(toPixels(entry.rect));
+    if (entry.font.points > 0) widget->setFont(windowFont(entry.font));
+    if (!entry.accessibleName.empty()) widget->setAccessibleName(fromUtf8(entry.accessibleName));
+    if (!entry.accessibleDescription.empty()) {
+        widget->setAccessibleDescription(fromUtf8(entry.accessibleDescription));
     }
 }
 
-QWidget* makeLabel(const layout::ControlSpec& spec, QWidget* parent) {
-    auto* label = new QLabel(fromUtf8(spec.caption), parent);
+QWidget* makeLabel(const layout::ControlEntry& entry, QWidget* parent) {
+    auto* label = new QLabel(fromUtf8(entry.caption), parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(false);
     label->setMargin(0);
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, fillColour(spec.fill));
+    palette.setColor(QPalette::Window, fillColour(entry.fill));
     palette.setColor(QPalette::WindowText, colours::kText);  // button-text colour
     label->setPalette(palette);
     return label;
 }
 
-QWidget* makeTextBox(const layout::ControlSpec& spec, QWidget* parent) {
+QWidget* makeTextBox(const layout::ControlEntry& entry, QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setMaxLength(std::numeric_limits<int>::max());  // no length limit (Qt's default is 32767)
     box->setAutoFillBackground(true);  // rounded frame corners must not show the print area
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, fillColour(spec.fill));
+    palette.setColor(QPalette::Base, fillColour(entry.fill));
     box->setPalette(palette);
     return box;
 }
 
-QWidget* makeButton(const layout::ControlSpec& spec, QWidget* parent) {
-    auto* button = new QPushButton(fromUtf8(spec.caption), parent);
+QWidget* makeButton(const layout::ControlEntry& entry, QWidget* parent) {
+    auto* button = new QPushButton(fromUtf8(entry.caption), parent);
     button->setAutoFillBackground(true);  // opaque to its corners, above the print area
     button->setAutoDefault(false);  // Enter in a box runs nothing
     button->setDefault(false);
@@ -74,20 +74,20 @@ QWidget* makeButton(const layout::ControlSpec& spec, QWidget* parent) {
     return button;
 }
 
-QWidget* makeControl(const layout::ControlSpec& spec, QWidget* parent) {
+QWidget* makeControl(const layout::ControlEntry& entry, QWidget* parent) {
     QWidget* widget = nullptr;
-    switch (spec.kind) {
-        case layout::ControlKind::Label: widget = makeLabel(spec, parent); break;
-        case layout::ControlKind::TextBox: widget = makeTextBox(spec, parent); break;
-        case layout::ControlKind::Button: widget = makeButton(spec, parent); break;
+    switch (entry.kind) {
+        case layout::ControlKind::Label: widget = makeLabel(entry, parent); break;
+        case layout::ControlKind::TextBox: widget = makeTextBox(entry, parent); break;
+        case layout::ControlKind::Button: widget = makeButton(entry, parent); break;
     }
-    applyLook(widget, spec);
+    applyLook(widget, entry);
     return widget;
 }
 
 std::vector<QRect> rasteriseLines() {
     std::vector<QRect> pixels;
-    for (const layout::LineSpec& line : layout::kLines) {
+    for (const layout::LineEntry& line : layout::kLines) {
         const QPoint from(layout::toPixels(line.x1), layout::toPixels(line.y1));
         const QPoint to(layout::toPixels(line.x2), layout::toPixels(line.y2));
         for (QPoint p : linePixels(from, to)) pixels.emplace_back(p, QSize(1, 1));
@@ -111,10 +111,10 @@ Form1::Form1(QWidget* parent)
 // Labels first, then the focusable controls in focus order: later children stack above
 // earlier ones, and the creation order is also the Tab order.
 void Form1::buildControls() {
-    for (const layout::ControlSpec& spec : layout::kLabels) makeControl(spec, this);
+    for (const layout::ControlEntry& entry : layout::kLabels) makeControl(entry, this);
     QWidget* previous = nullptr;
-    for (const layout::ControlSpec& spec : layout::kFocusOrder) {
-        QWidget* control = makeControl(spec, this);
+    for (const layout::ControlEntry& entry : layout::kFocusOrder) {
+        QWidget* control = makeControl(entry, this);
         if (previous) setTabOrder(previous, control);
         previous = control;
     }

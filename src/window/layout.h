@@ -28,20 +28,20 @@ enum class Fill {
 };
 
 // Point size and weight; points == 0 means the window's default font.
-struct FontSpec {
+struct FontEntry {
     double points;
     bool bold;
 };
 
-constexpr FontSpec kDefaultFont{0, false};
+constexpr FontEntry kDefaultFont{0, false};
 constexpr double kDefaultFontPoints = 9;
 
-struct ControlSpec {
+struct ControlEntry {
     std::string_view name;
     ControlKind kind;
     std::string_view caption;  // buttons and labels; text boxes start empty
     TwipRect rect;
-    FontSpec font;
+    FontEntry font;
     Fill fill;
     // What a screen reader says of a box or button (labels are read by their captions).
     std::string_view accessibleName = {};
@@ -49,7 +49,7 @@ struct ControlSpec {
 };
 
 // The nine focusable controls, in focus order; the first has the focus when the window opens.
-inline constexpr std::array<ControlSpec, 9> kFocusOrder{{
+inline constexpr std::array<ControlEntry, 9> kFocusOrder{{
     {"Text1", ControlKind::TextBox, "", {5280, 3120, 735, 375}, {14.25, false}, Fill::LightBlue,
      "コイルの直径 b", "コイルの直径 b をミリメートルで入力します"},
     {"Text2", ControlKind::TextBox, "", {8400, 3600, 615, 420}, {14.25, false}, Fill::LightBlue,
@@ -71,7 +71,7 @@ inline constexpr std::array<ControlSpec, 9> kFocusOrder{{
 }};
 
 // Labels: opaque boxes without a border, caption from the top left, cut off at the edges.
-inline constexpr std::array<ControlSpec, 13> kLabels{{
+inline constexpr std::array<ControlEntry, 13> kLabels{{
     {"Label16", ControlKind::Label, "＜密巻空芯コイルのインダクタンスの計算＞", {4560, 720, 6135, 375}, {15.75, true}, Fill::Window},
     {"Label2", ControlKind::Label, "a", {6960, 1800, 255, 375}, {18, true}, Fill::Window},
     {"Label1", ControlKind::Label, "b", {5760, 2760, 255, 375}, {18, true}, Fill::Window},
@@ -87,14 +87,14 @@ inline constexpr std::array<ControlSpec, 13> kLabels{{
     {"Label14", ControlKind::Label, "回", {8040, 5520, 255, 255}, kDefaultFont, Fill::Window},
 }};
 
-struct LineSpec {
+struct LineEntry {
     std::string_view name;
     int x1, y1, x2, y2;
 };
 
 // The dimensioned drawing around the picture: solid, one pixel wide, first point to second
 // point inclusive.
-inline constexpr std::array<LineSpec, 22> kLines{{
+inline constexpr std::array<LineEntry, 22> kLines{{
     {"Line1", 6600, 2640, 5400, 2640},  {"Line2", 6720, 3600, 5400, 3600},
     {"Line3", 7200, 3840, 7440, 3840},  {"Line4", 7560, 3840, 7800, 3840},
     {"Line5", 6480, 1920, 6480, 2400},  {"Line6", 7560, 1920, 7560, 2520},
