@@ -1,7 +1,8 @@
 // How the window behaves as a person uses it: typing, clicking, warnings, Tab and Enter.
 #include <gtest/gtest.h>
 
-#include <QSignalSpy>
+#include <QTimer>
+#include <functional>
 
 #include "window_probe.h"
 
@@ -189,11 +190,26 @@ TEST_F(Behaviour, ResizingKeepsEveryControlInPlace) {
     }
 }
 
-TEST_F(Behaviour, EndButtonClosesTheWindow) {
-    window.click("Command2");
+// Runs the application's event loop as main() does, does `act` inside it, and returns the
+// loop's exit status; 99 if the loop had not ended after five seconds.
+int exitStatusAfter(const std::function<void()>& act) {
+    QTimer::singleShot(0, act);
+    QTimer::singleShot(5000, [] { QApplication::exit(99); });
+    return QApplication::exec();
+}
+
+TEST_F(Behaviour, TitleBarCloseEndsTheProgramWithStatusZero) {
+    // What the title bar's close button asks of the window.
+    EXPECT_EQ(exitStatusAfter([this] { window.form().windowHandle()->close(); }), 0);
     EXPECT_FALSE(window.form().isVisible());
     EXPECT_TRUE(warnings.seen().empty());
 }
+
+TEST_F(Behaviour, EndButtonEndsTheProgramWithStatusZero) {
+    EXPECT_EQ(exitStatusAfter([this] { window.click("Command2"); }), 0);
+    EXPECT_FALSE(window.form().isVisible());
+}
+
 
 }  // namespace
 }  // namespace aircoil
