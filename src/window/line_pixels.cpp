@@ -1,5 +1,6 @@
 #include "window/line_pixels.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace aircoil {
@@ -10,7 +11,7 @@ std::vector<QPoint> linePixels(QPoint from, QPoint to) {
     const int stepX = from.x() < to.x() ? 1 : -1;
     const int stepY = from.y() < to.y() ? 1 : -1;
     std::vector<QPoint> pixels;
-    pixels.reserve(static_cast<std::size_t>(std::max(dx, -dy) + 1));
+    pixels.reserve(static_cast<std::size_t>(std::max(dx, -dy)) + 1);
     int error = dx + dy;
     QPoint p = from;
     for (;;) {

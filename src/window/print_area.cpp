@@ -1,6 +1,7 @@
 #include "window/print_area.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace aircoil {
 

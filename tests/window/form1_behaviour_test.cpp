@@ -210,6 +210,5 @@ TEST_F(Behaviour, EndButtonEndsTheProgramWithStatusZero) {
     EXPECT_FALSE(window.form().isVisible());
 }
 
-
 }  // namespace
 }  // namespace aircoil
