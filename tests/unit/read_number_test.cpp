@@ -42,7 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"1e", 1}, ReadCase{"1e+", 1}, ReadCase{"1e-x", 1}, ReadCase{"1ee5", 1},
                     ReadCase{"e5", 0}, ReadCase{"&H10", 0}, ReadCase{"&O17", 0},
                     ReadCase{"1\r2", 1}, ReadCase{"12\0" "34"s, 12}, ReadCase{"-0", 0},
-                    ReadCase{"0e999999999999", 0}));
+                    ReadCase{"0e999999999999", 0}, ReadCase{"inf", 0}, ReadCase{"-Infinity", 0},
+                    ReadCase{"nan", 0}, ReadCase{"0x10", 0}, ReadCase{".e1", 0}, ReadCase{"+.5", 0.5},
+                    ReadCase{"1.e2", 100}, ReadCase{"1_000", 1}));
 
 INSTANTIATE_TEST_SUITE_P(
     BlanksAreSkipped, ReadNumberTable,
@@ -83,6 +85,11 @@ TEST(ReadNumber, LongDigitRunsRoundCorrectly) {
     const std::string halfway = "1.00000000000000011102230246251565404236316680908203125";
     EXPECT_EQ(readNumber(halfway), 1.0);  // exact tie rounds to even
     EXPECT_EQ(readNumber(halfway + std::string(900, '0') + "1"), std::nextafter(1.0, 2.0));
+    // Exponents: leading zeros, and one that brings a tiny mantissa back into range.
+    EXPECT_EQ(readNumber("1e00000000000000000000005"), 1e5);
+    EXPECT_EQ(readNumber("1e-00000000000000000000005"), 1e-5);
+    EXPECT_EQ(readNumber("0." + std::string(400, '0') + "1e401"), 1.0);
+    EXPECT_EQ(readNumber("1" + std::string(400, '0') + "e-400"), 1.0);
     // Many integer digits keep their count even when not kept.
     EXPECT_EQ(readNumber("1" + std::string(300, '0')), 1e300);
     EXPECT_EQ(readNumber("1" + std::string(400, '0')), 0.0);  // beyond range
