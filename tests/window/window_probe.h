@@ -48,29 +48,29 @@ inline QRgb colourAt(const QImage& image, QPoint logical) {
     return image.pixel(static_cast<int>(logical.x() * ratio), static_cast<int>(logical.y() * ratio));
 }
 
-// Share of the pixels of `logicalRect` that have exactly `colour`.
-inline double shareOf(const QImage& image, QRect logicalRect, QRgb colour) {
-    const qreal ratio = image.devicePixelRatio();
-    const QRect device(static_cast<int>(logicalRect.x() * ratio), static_cast<int>(logicalRect.y() * ratio),
-                       static_cast<int>(logicalRect.width() * ratio), static_cast<int>(logicalRect.height() * ratio));
-    int hits = 0;
-    for (int y = device.top(); y <= device.bottom(); ++y) {
-        for (int x = device.left(); x <= device.right(); ++x) hits += image.pixel(x, y) == colour;
-    }
-    return static_cast<double>(hits) / (device.width() * device.height());
-}
-
-// Share of the pixels of `logicalRect` dark enough to be text (antialiased glyph edges are grey).
-inline double shareOfInk(const QImage& image, QRect logicalRect) {
+// Share of the device pixels inside `logicalRect` (cut to the image) that satisfy `test`.
+template <typename Test>
+double shareWhere(const QImage& image, QRect logicalRect, Test test) {
     const qreal ratio = image.devicePixelRatio();
     const QRect device = QRect(static_cast<int>(logicalRect.x() * ratio), static_cast<int>(logicalRect.y() * ratio),
                                static_cast<int>(logicalRect.width() * ratio), static_cast<int>(logicalRect.height() * ratio))
                              .intersected(image.rect());
+    if (device.isEmpty()) return 0.0;
     int hits = 0;
     for (int y = device.top(); y <= device.bottom(); ++y) {
-        for (int x = device.left(); x <= device.right(); ++x) hits += qGray(image.pixel(x, y)) < 96;
+        for (int x = device.left(); x <= device.right(); ++x) hits += test(image.pixel(x, y)) ? 1 : 0;
     }
-    return device.isEmpty() ? 0.0 : static_cast<double>(hits) / (device.width() * device.height());
+    return static_cast<double>(hits) / (device.width() * device.height());
+}
+
+// Share of the pixels of `logicalRect` that have exactly `colour`.
+inline double shareOf(const QImage& image, QRect logicalRect, QRgb colour) {
+    return shareWhere(image, logicalRect, [colour](QRgb p) { return p == colour; });
+}
+
+// Share of the pixels of `logicalRect` dark enough to be text (antialiased glyph edges are grey).
+inline double shareOfInk(const QImage& image, QRect logicalRect) {
+    return shareWhere(image, logicalRect, [](QRgb p) { return qGray(p) < 96; });
 }
 
 struct SeenWarning {
