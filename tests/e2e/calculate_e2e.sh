@@ -32,7 +32,19 @@ read_box() {  # select all in a box, copy, print the clipboard
   click_at "$1" "$2"
   xdotool key --clearmodifiers ctrl+a ctrl+c
   pause 0.2
-  xclip -o -selection clipboard
+  xclip -o -selection clipboard 2>/dev/null || true
+}
+
+# Reads a box until it shows the expected text (a slow machine may need a few tries); prints
+# what it saw last.
+expect_box() {  # x y expected
+  local seen=""
+  for attempt in 1 2 3 4 5; do
+    seen=$(read_box "$1" "$2")
+    [ "$seen" = "$3" ] && break
+    pause 0.5
+  done
+  printf '%s' "$seen"
 }
 
 # Focus starts in Text1 (coil diameter); Tab goes to Text2 (wire), Text3, Text4 (turns).
@@ -41,8 +53,8 @@ xdotool key Tab; xdotool type --delay 30 "1"
 xdotool key Tab Tab; xdotool type --delay 30 "20"
 click_at "${command1[@]}"
 
-inductance=$(read_box "${text5[@]}")
-length=$(read_box "${text3[@]}")
+inductance=$(expect_box "${text5[@]}" "13.2075")
+length=$(expect_box "${text3[@]}" "20.")
 [ "$inductance" = "13.2075" ] || fail "Text5 shows '$inductance', expected 13.2075"
 [ "$length" = "20." ] || fail "Text3 shows '$length', expected 20."
 echo "calculated: Text5=$inductance Text3=$length"
@@ -71,7 +83,7 @@ click_at 500 377  # Text8
 xdotool type "1e300"
 click_at 584 376  # サーチ
 click_at "${command1[@]}"
-inductance=$(read_box "${text5[@]}")
+inductance=$(expect_box "${text5[@]}" ".0803")
 [ "$inductance" = ".0803" ] || fail "after the search Text5 shows '$inductance', expected .0803"
 echo "searched 1e300 steps, then calculated: Text5=$inductance"
 
