@@ -30,28 +30,30 @@ std::optional<PrintLine> SearchRun::next() {
             }
             return std::move(pendingRow_);
         case Phase::ClosingNext:
-            phase_ = Phase::Finished;
-            status_ = SearchStatus::Completed;
-            return PrintLine{};
+            finish(SearchStatus::Completed);
+            return PrintLine{};  // the closing blank line
         case Phase::Finished:
             return std::nullopt;
     }
     return std::nullopt;
 }
 
+void SearchRun::finish(SearchStatus status) {
+    phase_ = Phase::Finished;
+    status_ = status;
+}
+
 // Computes step i and returns its leading blank line; the row follows on the next pull.
 std::optional<PrintLine> SearchRun::beginStep() {
     const auto i = static_cast<double>(step_);
     if (!(i <= steps_)) {
-        phase_ = Phase::Finished;
-        status_ = SearchStatus::Completed;
-        return PrintLine{};  // the closing blank line
+        phase_ = Phase::ClosingNext;
+        return next();
     }
     const double t = turns_ + i * wireDiameter_;
     const std::optional<CoilResult> coil = evaluateCoil(t, t, coilDiameter_);
     if (!coil) {
-        phase_ = Phase::Finished;
-        status_ = SearchStatus::StoppedOnBadStep;
+        finish(SearchStatus::StoppedOnBadStep);
         return std::nullopt;
     }
     if (coil->regime == CoilRegime::RationalForm) {
@@ -65,8 +67,7 @@ std::optional<PrintLine> SearchRun::beginStep() {
     std::optional<std::string> logarithmicText =
         formatNumber(state_.logarithmicValue.value_or(0.0), kLogarithmicColumnPattern);
     if (!stepText || !rationalText || !logarithmicText) {
-        phase_ = Phase::Finished;
-        status_ = SearchStatus::StoppedOnBadStep;
+        finish(SearchStatus::StoppedOnBadStep);
         return std::nullopt;
     }
     pendingRow_ = PrintLine{kRowColumn, {std::move(*stepText), std::move(*rationalText),

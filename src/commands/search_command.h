@@ -37,6 +37,7 @@ public:
 
 private:
     std::optional<PrintLine> beginStep();
+    void finish(SearchStatus status);
 
     enum class Phase { StepNext, RowNext, ClosingNext, Finished };
 
