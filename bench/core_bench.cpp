@@ -86,7 +86,7 @@ BENCHMARK(ToCharsScientific15Baseline);
 
 void PullSearchRows(benchmark::State& state) {
     for (auto _ : state) {
-        SearchRun run = SearchCommand("1", "20", "5", "1e300");
+        SearchRun run = SearchCommand({.coilDiameter = "20", .wireDiameter = "1", .turns = "5"}, "1e300");
         for (int i = 0; i < 20000; ++i) benchmark::DoNotOptimize(run.next());  // 10,000 rows
     }
     state.SetItemsProcessed(10000 * state.iterations());

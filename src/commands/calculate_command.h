@@ -1,28 +1,29 @@
 #pragma once
 
+#include <optional>
 #include <string>
-#include <string_view>
+
+#include "commands/coil_texts.h"
 
 namespace aircoil {
 
-// What the window does after a click on 計算. Whatever the kind, it first clears the print area.
-struct CalculateOutcome {
-    enum class Kind {
-        Results,  // write inductanceText into Text5, then lengthText into Text3
-        Warning,  // show `message` in a warning box `repeats` times, touch no text box
-    };
-    Kind kind = Kind::Warning;
-    bool clearPrintArea = true;  // always: a stale search table goes even when input is refused
-    std::string inductanceText;  // Results only
-    std::string lengthText;      // Results only
-    std::string message;         // Warning only
-    int repeats = 0;             // Warning only
+// The two texts a successful calculation shows.
+struct CoilReadout {
+    std::string inductance;  // microhenries through "###.####"; the window writes it first
+    std::string length;      // coil length a in millimetres through "####.##"
+
+    friend bool operator==(const CoilReadout&, const CoilReadout&) = default;
 };
 
-// The Calculate command, from the texts of Text2 (wire diameter, mm), Text1 (coil diameter b,
-// mm) and Text4 (turns). Each input must read strictly above zero; inputs so extreme that the
-// coil model has no value for them are refused the same way instead of showing inf or nan.
-CalculateOutcome CalculateCommand(std::string_view textOfText2, std::string_view textOfText1,
-                                  std::string_view textOfText4);
+// What 計算 gives: the readout, or no value when the inputs are refused. Each input must read
+// strictly above zero (zero itself is refused); positive inputs so extreme that the coil model
+// has no value for them are refused the same way instead of showing inf or nan.
+using CalculateOutcome = std::optional<CoilReadout>;
+
+// Reads the wire diameter, the coil diameter and the turns (in that order), derives the length
+// of a close-wound coil (turns × wire diameter) and its inductance.
+//   CalculateCommand({.coilDiameter = "20", .wireDiameter = "1", .turns = "20"})
+//     -> CoilReadout{.inductance = "13.2075", .length = "20."}
+CalculateOutcome CalculateCommand(const CoilTexts& coil);
 
 }  // namespace aircoil

@@ -14,8 +14,7 @@ constexpr int kRowColumn = 10;
 
 }  // namespace
 
-SearchRun::SearchRun(double d, double b, double turns, double steps)
-    : wireDiameter_(d), coilDiameter_(b), turns_(turns), steps_(steps) {}
+SearchRun::SearchRun(const SearchInputs& inputs) : inputs_(inputs) {}
 
 std::optional<PrintLine> SearchRun::next() {
     switch (phase_) {
@@ -46,43 +45,37 @@ void SearchRun::finish(SearchStatus status) {
 // Computes step i and returns its leading blank line; the row follows on the next pull.
 std::optional<PrintLine> SearchRun::beginStep() {
     const auto i = static_cast<double>(step_);
-    if (!(i <= steps_)) {
+    if (!(i <= inputs_.steps)) {
         phase_ = Phase::ClosingNext;
         return next();
     }
-    const double t = turns_ + i * wireDiameter_;
-    const std::optional<CoilResult> coil = evaluateCoil(t, t, coilDiameter_);
+    const double t = inputs_.turns + i * inputs_.wireDiameter;
+    const std::optional<CoilResult> coil = evaluateCoil(t, t, inputs_.coilDiameter);
     if (!coil) {
         finish(SearchStatus::StoppedOnBadStep);
         return std::nullopt;
     }
     if (coil->regime == CoilRegime::RationalForm) {
-        state_.rationalValue = coil->microhenries;
+        rationalValue_ = coil->microhenries;
     } else {
-        state_.logarithmicValue = coil->microhenries;
+        logarithmicValue_ = coil->microhenries;
     }
-    std::optional<std::string> stepText = formatNumber(t, kStepPattern);
-    std::optional<std::string> rationalText =
-        formatNumber(state_.rationalValue.value_or(0.0), kRationalColumnPattern);
-    std::optional<std::string> logarithmicText =
-        formatNumber(state_.logarithmicValue.value_or(0.0), kLogarithmicColumnPattern);
-    if (!stepText || !rationalText || !logarithmicText) {
-        finish(SearchStatus::StoppedOnBadStep);
-        return std::nullopt;
-    }
-    pendingRow_ = PrintLine{kRowColumn, {std::move(*stepText), std::move(*rationalText),
-                                         std::move(*logarithmicText)}};
+    // t is finite (the model had a value for it) and so are the carried values: every one of
+    // them has a text.
+    pendingRow_ = PrintLine{
+        kRowColumn,
+        {*formatNumber(t, kStepPattern),
+         *formatNumber(rationalValue_.value_or(0.0), kRationalColumnPattern),
+         *formatNumber(logarithmicValue_.value_or(0.0), kLogarithmicColumnPattern)}};
     phase_ = Phase::RowNext;
     return PrintLine{};
 }
 
-SearchRun SearchCommand(std::string_view textOfText2, std::string_view textOfText1,
-                        std::string_view textOfText4, std::string_view textOfText8) {
-    const double d = readNumber(textOfText2);
-    const double b = readNumber(textOfText1);
-    const double turns = readNumber(textOfText4);
-    const double steps = readNumber(textOfText8);
-    return SearchRun(d, b, turns, steps);
+SearchRun SearchCommand(const CoilTexts& coil, std::string_view steps) {
+    return SearchRun({.coilDiameter = readNumber(coil.coilDiameter),
+                      .wireDiameter = readNumber(coil.wireDiameter),
+                      .turns = readNumber(coil.turns),
+                      .steps = readNumber(steps)});
 }
 
 }  // namespace aircoil

@@ -4,36 +4,42 @@
 #include <optional>
 #include <string_view>
 
+#include "commands/coil_texts.h"
 #include "commands/print_line.h"
 
 namespace aircoil {
 
-// The latest inductance of each form during one search; empty until a step of that form.
-struct SearchState {
-    std::optional<double> rationalValue;
-    std::optional<double> logarithmicValue;
-};
-
 // Where a search stands.
 enum class SearchStatus {
-    Running,         // more lines may follow
-    Completed,       // every step printed, closing blank line included
+    Running,           // more lines may follow
+    Completed,         // every step printed, closing blank line included
     StoppedOnBadStep,  // a step had no model value; its rows and later ones are not printed
 };
 
+// The numbers a search starts from, as read from the boxes.
+struct SearchInputs {
+    double coilDiameter;  // b
+    double wireDiameter;  // added to the turn value at every step
+    double turns;         // the turn value before the first step
+    double steps;         // steps are i = 1, 2, ... while i <= steps
+};
+
 // The table a click on サーチ prints, as a lazy sequence of lines: blank, row, blank, row, ...,
-// closing blank. A line is computed only when pulled, so any step count costs nothing up
-// front and memory does not grow with it; the caller stops pulling when rows can no longer
-// be seen. The caller clears the print area before printing the first line.
+// closing blank. Step i has the turn value T = turns + i × wire diameter, used as both turn
+// count and length; its row is a column item 10 and three pieces: T, the latest rational-form
+// inductance and the latest logarithmic-form inductance (each kept while the other form
+// applies, and zero until its form first applies).
+//
+// A line is computed only when pulled, so any step count costs nothing up front and memory
+// does not grow with it; the caller stops pulling when rows can no longer be seen. The caller
+// clears the print area before printing the first line.
 class SearchRun {
 public:
-    // d: wire diameter, b: coil diameter, turns: first turn value, steps: step count m.
-    SearchRun(double d, double b, double turns, double steps);
+    explicit SearchRun(const SearchInputs& inputs);
 
     // The next line, or none once the search has completed or stopped.
     std::optional<PrintLine> next();
     SearchStatus status() const { return status_; }
-    const SearchState& state() const { return state_; }
 
 private:
     std::optional<PrintLine> beginStep();
@@ -41,21 +47,19 @@ private:
 
     enum class Phase { StepNext, RowNext, ClosingNext, Finished };
 
-    double wireDiameter_;
-    double coilDiameter_;
-    double turns_;
-    double steps_;           // read once; steps are i = 1, 2, ... while i <= steps_
+    SearchInputs inputs_;
     std::uint64_t step_ = 1;  // an integer counter always advances, however large it gets
     Phase phase_ = Phase::StepNext;
     SearchStatus status_ = SearchStatus::Running;
-    SearchState state_;
+    std::optional<double> rationalValue_;     // latest inductance of each form, none until
+    std::optional<double> logarithmicValue_;  // a step of that form
     PrintLine pendingRow_;
 };
 
-// The search command, from the texts of Text2 (wire diameter), Text1 (coil diameter b),
-// Text4 (turns) and Text8 (step count). No input is refused: each step's value is
-// T = turns + i·d, used as both turn count and length.
-SearchRun SearchCommand(std::string_view textOfText2, std::string_view textOfText1,
-                        std::string_view textOfText4, std::string_view textOfText8);
+// The search command: reads the coil's three texts and the step count with readNumber. No
+// input is refused; a step that cannot be computed ends the sequence (see SearchStatus).
+//   SearchCommand({.coilDiameter = "20", .wireDiameter = "1", .turns = "5"}, "8")
+//     -> rows for T = 6, 7, ..., 13
+SearchRun SearchCommand(const CoilTexts& coil, std::string_view steps);
 
 }  // namespace aircoil

@@ -1,10 +1,11 @@
 #include "text/format_number.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string_view>
 
 namespace aircoil {
@@ -19,11 +20,12 @@ struct Decimal {
 };
 
 Decimal toDecimal(double magnitude) {
+    // Exactly rounded and independent of the C locale (a Japanese or German desktop must
+    // still see a point): "d.dddddddddddddde±x".
     std::array<char, 40> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                      std::chars_format::scientific, kSignificantDigits - 1);
-    // "d.ddddddddddddddde±x"
-    const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+    const auto result = fmt::format_to_n(buffer.data(), buffer.size(), FMT_STRING("{:.{}e}"),
+                                         magnitude, kSignificantDigits - 1);
+    const std::string_view text(buffer.data(), result.size);
     const std::size_t e = text.find('e');
     Decimal decimal;
     decimal.digits.reserve(kSignificantDigits);

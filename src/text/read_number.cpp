@@ -1,9 +1,10 @@
 #include "text/read_number.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
+
+#include <fast_float/fast_float.h>
 
 #include "text/utf8.h"
 
@@ -132,7 +133,7 @@ double readNumber(std::string_view text) {
     canonical += std::to_string(decimalExponent);
     double value = 0.0;
     const auto [end, error] =
-        std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
+        fast_float::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
     (void)end;
     if (error != std::errc() || !std::isfinite(value) || value == 0.0) return 0.0;
     return negative ? -value : value;

@@ -11,7 +11,6 @@
 
 #include "commands/calculate_command.h"
 #include "commands/search_command.h"
-#include "commands/warning.h"
 #include "window/coil_picture.h"
 #include "window/colour_scheme.h"
 #include "window/fonts.h"
@@ -24,7 +23,20 @@ QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::string toUtf8(const QLineEdit* box) { return box->text().toStdString(); }
+// The coil's three boxes as UTF-8, owned here while a command reads them through CoilTexts.
+struct CoilBoxTexts {
+    std::string coilDiameter, wireDiameter, turns;
+
+    CoilBoxTexts(const QLineEdit* coilDiameterBox, const QLineEdit* wireDiameterBox,
+                 const QLineEdit* turnsBox)
+        : coilDiameter(coilDiameterBox->text().toStdString()),
+          wireDiameter(wireDiameterBox->text().toStdString()),
+          turns(turnsBox->text().toStdString()) {}
+
+    CoilTexts view() const {
+        return {.coilDiameter = coilDiameter, .wireDiameter = wireDiameter, .turns = turns};
+    }
+};
 
 QRect toPixels(layout::TwipRect r) {
     return QRect(layout::toPixels(r.left), layout::toPixels(r.top), layout::toPixels(r.width),
@@ -105,7 +117,7 @@ Form1::Form1(QWidget* parent)
     setAutoFillBackground(true);
     resize(toPixels(layout::kClientArea).size());
     buildControls();
-    text1_->setFocus();
+    coilDiameterBox_->setFocus();
 }
 
 // Labels first, then the focusable controls in focus order: later children stack above
@@ -115,39 +127,49 @@ void Form1::buildControls() {
     QWidget* previous = nullptr;
     for (const layout::ControlEntry& entry : layout::kFocusOrder) {
         QWidget* control = makeControl(entry, this);
+        keep(control, entry.role);
         if (previous) setTabOrder(previous, control);
         previous = control;
     }
-    const auto box = [this](const char* name) { return findChild<QLineEdit*>(name); };
-    const auto button = [this](const char* name) { return findChild<QPushButton*>(name); };
-    text1_ = box("Text1");
-    text2_ = box("Text2");
-    text3_ = box("Text3");
-    text4_ = box("Text4");
-    text5_ = box("Text5");
-    text8_ = box("Text8");
-    connect(button("Command1"), &QPushButton::clicked, this, &Form1::calculate);
-    connect(button("Command2"), &QPushButton::clicked, this, &Form1::endProgram);
-    connect(button("Command4"), &QPushButton::clicked, this, &Form1::search);
+    connect(calculateButton_, &QPushButton::clicked, this, &Form1::calculate);
+    connect(endButton_, &QPushButton::clicked, this, &Form1::endProgram);
+    connect(searchButton_, &QPushButton::clicked, this, &Form1::search);
 }
 
-void Form1::calculate() {
-    const CalculateOutcome outcome =
-        CalculateCommand(toUtf8(text2_), toUtf8(text1_), toUtf8(text4_));
-    if (outcome.clearPrintArea) {
-        printArea_.clear();
-        update();
+void Form1::keep(QWidget* control, layout::Role role) {
+    auto* box = qobject_cast<QLineEdit*>(control);
+    auto* button = qobject_cast<QPushButton*>(control);
+    switch (role) {
+        case layout::Role::CoilDiameter: coilDiameterBox_ = box; break;
+        case layout::Role::WireDiameter: wireDiameterBox_ = box; break;
+        case layout::Role::Length: lengthBox_ = box; break;
+        case layout::Role::Turns: turnsBox_ = box; break;
+        case layout::Role::Inductance: inductanceBox_ = box; break;
+        case layout::Role::Steps: stepsBox_ = box; break;
+        case layout::Role::Calculate: calculateButton_ = button; break;
+        case layout::Role::End: endButton_ = button; break;
+        case layout::Role::Search: searchButton_ = button; break;
+        case layout::Role::None: break;
     }
-    if (outcome.kind == CalculateOutcome::Kind::Warning) {
-        showWarning(QString::fromStdString(outcome.message), outcome.repeats);
+}
+
+// A click clears the print area first, so a stale table goes even when the inputs are refused.
+void Form1::calculate() {
+    printArea_.clear();
+    update();
+    const CoilBoxTexts texts(coilDiameterBox_, wireDiameterBox_, turnsBox_);
+    const CalculateOutcome outcome = CalculateCommand(texts.view());
+    if (!outcome) {
+        showWarning();
         return;
     }
-    text5_->setText(QString::fromStdString(outcome.inductanceText));
-    text3_->setText(QString::fromStdString(outcome.lengthText));
+    inductanceBox_->setText(QString::fromStdString(outcome->inductance));
+    lengthBox_->setText(QString::fromStdString(outcome->length));
 }
 
 void Form1::search() {
-    SearchRun run = SearchCommand(toUtf8(text2_), toUtf8(text1_), toUtf8(text4_), toUtf8(text8_));
+    const CoilBoxTexts texts(coilDiameterBox_, wireDiameterBox_, turnsBox_);
+    SearchRun run = SearchCommand(texts.view(), stepsBox_->text().toStdString());
     printArea_.clear();
     // Rows below the lowest row any client area can show are never seen: stop pulling there,
     // so that any step count prints at once and memory stays flat.
@@ -159,16 +181,16 @@ void Form1::search() {
     }
     update();
     if (run.status() == SearchStatus::StoppedOnBadStep) {
-        showWarning(fromUtf8(kWarningText), kWarningRepeats);
+        showWarning();
     }
 }
 
 void Form1::endProgram() { close(); }
 
-void Form1::showWarning(const QString& message, int repeats) {
-    for (int i = 0; i < repeats; ++i) {
-        QMessageBox box(QMessageBox::Warning, fromUtf8(layout::kApplicationTitle), message,
-                        QMessageBox::Ok, this);
+void Form1::showWarning() {
+    for (int i = 0; i < layout::kWarningRepeats; ++i) {
+        QMessageBox box(QMessageBox::Warning, fromUtf8(layout::kApplicationTitle),
+                        fromUtf8(layout::kWarningText), QMessageBox::Ok, this);
         box.setPalette(lightScheme());
         box.exec();
     }

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "window/layout.h"
 #include "window/print_area.h"
 
 class QLineEdit;
@@ -28,17 +29,22 @@ private:
     void calculate();   // 計算
     void search();      // サーチ
     void endProgram();  // 終わり
-    void showWarning(const QString& message, int repeats);
+    void showWarning();  // the program's one warning, as often as it is always shown
     void buildControls();
+    void keep(QWidget* control, layout::Role role);
     QImage& pictureFor(qreal devicePixelRatio);
     int lowestVisibleRow() const;
 
-    QLineEdit* text1_ = nullptr;  // coil diameter b
-    QLineEdit* text2_ = nullptr;  // wire diameter
-    QLineEdit* text3_ = nullptr;  // coil length a (output)
-    QLineEdit* text4_ = nullptr;  // turns
-    QLineEdit* text5_ = nullptr;  // inductance (output)
-    QLineEdit* text8_ = nullptr;  // search step count
+    // The boxes and buttons by role; their object names are the form's (Text1, Command1, ...).
+    QLineEdit* coilDiameterBox_ = nullptr;  // Text1: b
+    QLineEdit* wireDiameterBox_ = nullptr;  // Text2
+    QLineEdit* lengthBox_ = nullptr;        // Text3: a, output
+    QLineEdit* turnsBox_ = nullptr;         // Text4
+    QLineEdit* inductanceBox_ = nullptr;    // Text5: output
+    QLineEdit* stepsBox_ = nullptr;         // Text8: step count of the search
+    QPushButton* calculateButton_ = nullptr;  // Command1
+    QPushButton* endButton_ = nullptr;        // Command2
+    QPushButton* searchButton_ = nullptr;     // Command4
     PrintArea printArea_;
     std::vector<QRect> linePixels_;  // the 22 lines as logical pixels, drawn over the picture
     QImage picture_;                 // drawn at the device pixel ratio last painted at

@@ -36,6 +36,20 @@ struct FontEntry {
 constexpr FontEntry kDefaultFont{0, false};
 constexpr double kDefaultFontPoints = 9;
 
+// What a control is for; the front ends keep their controls by role, not by name.
+enum class Role {
+    None,          // labels
+    CoilDiameter,  // input b, millimetres
+    WireDiameter,  // input, millimetres
+    Length,        // output a = turns × wire diameter, millimetres
+    Turns,         // input
+    Inductance,    // output, microhenries
+    Steps,         // input: step count of the search
+    Calculate,     // 計算
+    End,           // 終わり
+    Search,        // サーチ
+};
+
 struct ControlEntry {
     std::string_view name;
     ControlKind kind;
@@ -46,28 +60,29 @@ struct ControlEntry {
     // What a screen reader says of a box or button (labels are read by their captions).
     std::string_view accessibleName = {};
     std::string_view accessibleDescription = {};
+    Role role = Role::None;
 };
 
 // The nine focusable controls, in focus order; the first has the focus when the window opens.
 inline constexpr std::array<ControlEntry, 9> kFocusOrder{{
     {"Text1", ControlKind::TextBox, "", {5280, 3120, 735, 375}, {14.25, false}, Fill::LightBlue,
-     "コイルの直径 b", "コイルの直径 b をミリメートルで入力します"},
+     "コイルの直径 b", "コイルの直径 b をミリメートルで入力します", Role::CoilDiameter},
     {"Text2", ControlKind::TextBox, "", {8400, 3600, 615, 420}, {14.25, false}, Fill::LightBlue,
-     "線径", "巻線の直径（線径）をミリメートルで入力します"},
+     "線径", "巻線の直径（線径）をミリメートルで入力します", Role::WireDiameter},
     {"Text3", ControlKind::TextBox, "", {6840, 2160, 615, 330}, {14.25, false}, Fill::Base,
-     "コイルの長さ a", "計算結果：コイルの長さ a（巻数×線径）、ミリメートル"},
+     "コイルの長さ a", "計算結果：コイルの長さ a（巻数×線径）、ミリメートル", Role::Length},
     {"Text4", ControlKind::TextBox, "", {6600, 4080, 615, 375}, {14.25, false}, Fill::LightBlue,
-     "巻数", "コイルの巻数（ターン）を入力します"},
+     "巻数", "コイルの巻数（ターン）を入力します", Role::Turns},
     {"Text5", ControlKind::TextBox, "", {7680, 2880, 1335, 495}, {12, true}, Fill::Base,
-     "インダクタンス", "計算結果：インダクタンス、マイクロヘンリー（μＨ）"},
+     "インダクタンス", "計算結果：インダクタンス、マイクロヘンリー（μＨ）", Role::Inductance},
     {"Command1", ControlKind::Button, "計算", {9000, 4680, 855, 255}, kDefaultFont, Fill::None,
-     "計算", "コイルの長さとインダクタンスを計算します"},
+     "計算", "コイルの長さとインダクタンスを計算します", Role::Calculate},
     {"Command2", ControlKind::Button, "終わり", {10440, 4680, 1335, 495}, kDefaultFont, Fill::None,
-     "終わり", "プログラムを終了します"},
+     "終わり", "プログラムを終了します", Role::End},
     {"Text8", ControlKind::TextBox, "", {7080, 5520, 855, 270}, kDefaultFont, Fill::Base,
-     "サーチの回数", "巻数を線径ずつ増やして印字する段の数を入力します"},
+     "サーチの回数", "巻数を線径ずつ増やして印字する段の数を入力します", Role::Steps},
     {"Command4", ControlKind::Button, "サーチ", {8400, 5520, 735, 255}, kDefaultFont, Fill::None,
-     "サーチ", "巻数を線径ずつ増やしながら、インダクタンスの表をウィンドウの背景に印字します"},
+     "サーチ", "巻数を線径ずつ増やしながら、インダクタンスの表をウィンドウの背景に印字します", Role::Search},
 }};
 
 // Labels: opaque boxes without a border, caption from the top left, cut off at the edges.
@@ -113,5 +128,10 @@ inline constexpr TwipRect kImage1{6360, 2400, 1230, 1590};  // the coil picture,
 
 inline constexpr std::string_view kWindowCaption = "Form1";
 inline constexpr std::string_view kApplicationTitle = "aircoil";  // title of the warning box
+
+// The program's one message, for input it cannot use: shown in a modal warning box, several
+// times in a row, after a refused calculation or a search step that cannot be computed.
+inline constexpr std::string_view kWarningText = "ゼロ以上再入力";
+inline constexpr int kWarningRepeats = 3;
 
 }  // namespace aircoil::layout

@@ -14,20 +14,16 @@ using fuzz::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto [wire, diameter, turns] = fuzz::splitTexts<3>(data, size);
-    const CalculateOutcome outcome = CalculateCommand(wire, diameter, turns);
-    require(outcome.clearPrintArea);
+    const CalculateOutcome outcome =
+        CalculateCommand({.coilDiameter = diameter, .wireDiameter = wire, .turns = turns});
     const double d = readNumber(wire), b = readNumber(diameter), n = readNumber(turns);
     const bool refused = !(d > 0) || !(b > 0) || !(n > 0);
-    if (outcome.kind == CalculateOutcome::Kind::Warning) {
-        require(outcome.inductanceText.empty() && outcome.lengthText.empty());
-        require(outcome.message == "ゼロ以上再入力" && outcome.repeats == 3);
-        return 0;
-    }
+    if (!outcome) return 0;
     require(!refused);
-    require(testing_support::hasNumberShape(outcome.inductanceText, kInductancePattern));
-    require(testing_support::hasNumberShape(outcome.lengthText, kLengthPattern));
-    require(outcome.lengthText == formatNumber(n * d, kLengthPattern));
-    for (const std::string* text : {&outcome.inductanceText, &outcome.lengthText}) {
+    require(testing_support::hasNumberShape(outcome->inductance, kInductancePattern));
+    require(testing_support::hasNumberShape(outcome->length, kLengthPattern));
+    require(outcome->length == formatNumber(n * d, kLengthPattern));
+    for (const std::string* text : {&outcome->inductance, &outcome->length}) {
         require(text->find("inf") == std::string::npos && text->find("nan") == std::string::npos);
         require(text->find('-') == std::string::npos);  // positive inputs, positive outputs
     }

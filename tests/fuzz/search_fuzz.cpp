@@ -13,7 +13,8 @@ using fuzz::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto [wire, diameter, turns, steps] = fuzz::splitTexts<4>(data, size);
-    SearchRun run = SearchCommand(wire, diameter, turns, steps);
+    SearchRun run =
+        SearchCommand({.coilDiameter = diameter, .wireDiameter = wire, .turns = turns}, steps);
     bool expectBlank = true;
     for (int pulled = 0; pulled < 400; ++pulled) {
         const std::optional<PrintLine> line = run.next();
