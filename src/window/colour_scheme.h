@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QPalette>
 
-#include "window/layout.h"
+#include "layout/layout.h"
 
 namespace aircoil {
 

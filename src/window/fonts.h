@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-#include "window/layout.h"
+#include "layout/layout.h"
 
 namespace aircoil {
 

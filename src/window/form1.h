@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "window/layout.h"
+#include "layout/layout.h"
 #include "window/print_area.h"
 
 class QLineEdit;

@@ -1,8 +1,9 @@
 #pragma once
 
-// The window's legend: every control, caption, font, colour and line of Form1 as data.
-// Positions and sizes are in twips (1/1440 inch), 15 to a logical pixel, as the drawing was
-// made; the window converts them with toPixels() so that high-DPI scaling enlarges it evenly.
+// The window's legend: every control, caption, font, colour and line of Form1 as plain data,
+// free of any toolkit, so that every front end builds the same window from it.
+// Positions and sizes are in twips (1/1440 inch), 15 to a logical pixel; the window converts
+// them with toPixels() so that high-DPI scaling enlarges it evenly.
 
 #include <array>
 #include <string_view>
