@@ -5,5 +5,5 @@ TEST_PACKAGES=(googletest libgtest-dev xvfb xdotool xclip x11-utils clang-14 lib
 # The real program through the clients people use: a screen reader over AT-SPI, a Japanese
 # input method (ibus with Mozc), a Wayland compositor.
 CLIENT_TEST_PACKAGES=(dbus dbus-bin at-spi2-core python3-pyatspi ibus ibus-mozc mozc-server
-                      weston qt6-wayland)
+                      weston qt6-wayland procps)
 BENCH_PACKAGES=(libbenchmark-dev hyperfine time)
