@@ -71,8 +71,9 @@ class Events:
 events = Events()
 
 
-def wait_for(what, probe, seconds=10.0):
-    """Polls probe() (pumping events) until it returns something truthy; fails after seconds."""
+def wait_for(what, probe, seconds=10.0, seen=None):
+    """Polls probe() (pumping events) until it returns something truthy; fails after seconds,
+    saying what seen() last reports."""
     deadline = time.monotonic() + seconds
     last_error = None
     while time.monotonic() < deadline:
@@ -84,7 +85,8 @@ def wait_for(what, probe, seconds=10.0):
         except GLib.Error as error:  # the tree may change under us while the program works
             last_error = error
         time.sleep(0.05)
-    fatal(f"timed out waiting for {what}" + (f" ({last_error})" if last_error else ""))
+    fatal(f"timed out waiting for {what}" + (f" ({last_error})" if last_error else "")
+          + (f"; seen: {seen()}" if seen else ""))
 
 
 def application_of(pid):
@@ -134,9 +136,10 @@ def set_text(control, value):
 
 
 def expect_outputs(boxes, inductance, length, when):
-    def shown():
-        return text_of(boxes["インダクタンス"]) == inductance and text_of(boxes["コイルの長さ a"]) == length
-    wait_for(f"outputs {inductance} / {length} {when}", shown)
+    def outputs():
+        return text_of(boxes["インダクタンス"]), text_of(boxes["コイルの長さ a"])
+    wait_for(f"outputs {inductance} / {length} {when}", lambda: outputs() == (inductance, length),
+             seen=outputs)
     print(f"{when}: インダクタンス={inductance} コイルの長さ a={length}")
 
 
