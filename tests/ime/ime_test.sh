@@ -10,7 +10,6 @@
 # Usage: ime_test.sh <path-to-aircoil>
 set -euo pipefail
 program=$(realpath "$1")
-here=$(cd "$(dirname "$0")" && pwd)
 user=aircoil-ime
 
 if [ -z "${AIRCOIL_IME_INNER:-}" ]; then
