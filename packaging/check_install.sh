@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and builds the .deb, then checks that the program,
 # desktop entry, icon and AppStream metadata land in their standard places and that the
-# package depends on the Qt 6 runtime and the Japanese font.
+# package depends on the Qt 6 runtime and the Japanese font and recommends Qt's Wayland
+# platform.
 # Usage: check_install.sh <build-dir>
 set -euo pipefail
 build=$1
@@ -23,6 +24,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 qt6-qpa-plugins fonts-ipafont-gothic; do
   [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[[ "$recommends" == *qt6-wayland* ]] || fail "Recommends lacks qt6-wayland: $recommends"
 contents=$(dpkg-deb -c "$deb")
 grep -q './usr/bin/aircoil$' <<<"$contents" || fail "the .deb lacks usr/bin/aircoil"
 grep -q 'share/applications/org.aircoil.aircoil.desktop$' <<<"$contents" || fail "the .deb lacks the desktop entry"

@@ -14,6 +14,7 @@
 #include "window/coil_picture.h"
 #include "window/colour_scheme.h"
 #include "window/fonts.h"
+#include "window/form1_accessible.h"
 #include "window/line_pixels.h"
 
 namespace aircoil {
@@ -111,6 +112,7 @@ std::vector<QRect> rasteriseLines() {
 
 Form1::Form1(QWidget* parent)
     : QWidget(parent), printArea_(defaultWindowFont()), linePixels_(rasteriseLines()) {
+    installForm1Accessibility();
     setWindowTitle(fromUtf8(layout::kWindowCaption));
     setPalette(lightScheme());
     setFont(defaultWindowFont());

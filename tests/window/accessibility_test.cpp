@@ -42,6 +42,16 @@ TEST(Accessibility, EveryBoxAndButtonHasAJapaneseNameAndDescription) {
     }
 }
 
+// A screen reader announces a window when one opens, by its caption; a plain client area it
+// passes over in silence.
+TEST(Accessibility, TheWindowIsAWindowNamedByItsCaption) {
+    ShownForm window;
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window.form());
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->role(), QAccessible::Window);
+    EXPECT_EQ(root->text(QAccessible::Name), QStringLiteral("Form1"));
+}
+
 TEST(Accessibility, TheWindowTreeReachesEveryControl) {
     ShownForm window;
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window.form());

@@ -1,0 +1,264 @@
+"""Uses the real aircoil as a screen reader user would, through AT-SPI from another process.
+
+Started by screen_reader_test.sh inside its own X server and D-Bus session. It launches the
+program, reads the tree a screen reader reads (roles, names, descriptions), fills the input
+boxes through EditableText, presses the buttons through their Press action, reads the
+outputs through Text, dismisses the warning boxes, and ends the program with 終わり.
+Usage: /usr/bin/python3 screen_reader_check.py <path-to-aircoil>
+"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import Atspi, GLib
+
+WARNING = "ゼロ以上再入力"
+WINDOW_ROLES = (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW)
+ALERT_ROLES = (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
+
+# Every box and button: what a screen reader says of it.
+CONTROLS = [
+    # (accessible name, role, description)
+    ("コイルの直径 b", pyatspi.ROLE_TEXT, "コイルの直径 b をミリメートルで入力します"),
+    ("線径", pyatspi.ROLE_TEXT, "巻線の直径（線径）をミリメートルで入力します"),
+    ("コイルの長さ a", pyatspi.ROLE_TEXT, "計算結果：コイルの長さ a（巻数×線径）、ミリメートル"),
+    ("巻数", pyatspi.ROLE_TEXT, "コイルの巻数（ターン）を入力します"),
+    ("インダクタンス", pyatspi.ROLE_TEXT, "計算結果：インダクタンス、マイクロヘンリー（μＨ）"),
+    ("計算", pyatspi.ROLE_PUSH_BUTTON, "コイルの長さとインダクタンスを計算します"),
+    ("終わり", pyatspi.ROLE_PUSH_BUTTON, "プログラムを終了します"),
+    ("サーチの回数", pyatspi.ROLE_TEXT, "巻数を線径ずつ増やして印字する段の数を入力します"),
+    ("サーチ", pyatspi.ROLE_PUSH_BUTTON,
+     "巻数を線径ずつ増やしながら、インダクタンスの表をウィンドウの背景に印字します"),
+]
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL:", message, file=sys.stderr)
+    return condition
+
+
+def fatal(message):
+    print("FAIL:", message, file=sys.stderr)
+    sys.exit(1)
+
+
+class Events:
+    """Collects the window and state events a screen reader listens to."""
+
+    def __init__(self):
+        self.seen = []
+        self._listener = Atspi.EventListener.new(self._on_event)
+        for kind in ("window:activate", "object:state-changed:showing"):
+            self._listener.register(kind)
+
+    def _on_event(self, event):
+        try:
+            self.seen.append((event.type, event.source.getRole(), event.source.name))
+        except GLib.Error:
+            pass  # the source went away before we asked
+
+    def pump(self):
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+
+
+events = Events()
+
+
+def wait_for(what, probe, seconds=10.0, seen=None):
+    """Polls probe() (pumping events) until it returns something truthy; fails after seconds,
+    saying what seen() last reports."""
+    deadline = time.monotonic() + seconds
+    last_error = None
+    while time.monotonic() < deadline:
+        events.pump()
+        try:
+            value = probe()
+            if value:
+                return value
+        except GLib.Error as error:  # the tree may change under us while the program works
+            last_error = error
+        time.sleep(0.05)
+    fatal(f"timed out waiting for {what}" + (f" ({last_error})" if last_error else "")
+          + (f"; seen: {seen()}" if seen else ""))
+
+
+def application_of(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def top_levels(app, roles):
+    found = []
+    for i in range(app.childCount):
+        child = app.getChildAtIndex(i)
+        if child is not None and child.getRole() in roles:
+            found.append(child)
+    return found
+
+
+def descendants(node):
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def press(control):
+    action = control.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        fatal(f"{control.name} offers no Press action, only {names}")
+    action.doAction(names.index("Press"))
+
+
+def text_of(control):
+    text = control.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def set_text(control, value):
+    control.queryEditableText().setTextContents(value)
+    # Read back at once: a screen reader user hears what the box now holds.
+    check(text_of(control) == value, f"{control.name} holds '{text_of(control)}' after setting '{value}'")
+
+
+def expect_outputs(boxes, inductance, length, when):
+    def outputs():
+        return text_of(boxes["インダクタンス"]), text_of(boxes["コイルの長さ a"])
+    wait_for(f"outputs {inductance} / {length} {when}", lambda: outputs() == (inductance, length),
+             seen=outputs)
+    print(f"{when}: インダクタンス={inductance} コイルの長さ a={length}")
+
+
+def showing(node):
+    try:
+        return node.getState().contains(pyatspi.STATE_SHOWING)
+    except GLib.Error:
+        return False  # gone from the tree
+
+
+def dismiss_warnings(app, expected):
+    """Dismisses each warning box through its OK button; returns how many there were. Waits
+    a little longer once `expected` are gone, so that an extra box is seen too."""
+    dismissed = 0
+    while True:
+        end = time.monotonic() + (3.0 if dismissed < expected else 1.5)
+        alerts = []
+        while time.monotonic() < end and not alerts:
+            events.pump()
+            alerts = [a for a in top_levels(app, ALERT_ROLES) if showing(a)]
+            time.sleep(0.05)
+        if not alerts:
+            return dismissed
+        alert = alerts[0]
+        ordinal = dismissed + 1
+        labels = [d.name for d in descendants(alert) if d.getRole() == pyatspi.ROLE_LABEL]
+        check(WARNING in labels, f"warning box {ordinal} says {labels}, expected {WARNING}")
+        wait_for(f"warning box {ordinal} to be announced (window:activate)",
+                 lambda: ("window:activate", alert.getRole(), alert.name) in events.seen, 3.0)
+        buttons = [d for d in descendants(alert) if d.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+        if len(buttons) != 1:
+            fatal(f"warning box {ordinal} has {len(buttons)} buttons, expected one (OK)")
+        events.seen.clear()
+        press(buttons[0])
+        wait_for(f"warning box {ordinal} to go", lambda: not showing(alert))
+        dismissed += 1
+
+
+def main():
+    program = sys.argv[1]
+    process = subprocess.Popen([program])
+    try:
+        run(process)
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+    if failures:
+        print(f"{len(failures)} check(s) failed", file=sys.stderr)
+        sys.exit(1)
+    print("all screen reader checks passed")
+
+
+def run(process):
+    app = wait_for("the program on the accessibility bus", lambda: application_of(process.pid))
+    windows = wait_for("its window", lambda: top_levels(app, WINDOW_ROLES))
+    check(len(windows) == 1, f"{len(windows)} windows, expected one")
+    window = windows[0]
+    check(window.name == "Form1", f"the window is named '{window.name}', expected Form1")
+    print(f"window: {window.getRoleName()} '{window.name}'")
+
+    # A window manager activates a new window; a screen reader announces it on that event.
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Form1$",
+                    "windowfocus", "--sync"], check=True, timeout=10, stdout=subprocess.DEVNULL)
+    wait_for("window:activate of the frame Form1",
+             lambda: any(kind == "window:activate" and role in WINDOW_ROLES and name == "Form1"
+                         for kind, role, name in events.seen))
+    events.seen.clear()
+
+    controls = {}
+    for child in descendants(window):
+        if child.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_PUSH_BUTTON):
+            check(child.name not in controls, f"two controls are named '{child.name}'")
+            controls[child.name] = child
+    for name, role, description in CONTROLS:
+        control = controls.get(name)
+        if not check(control is not None, f"no control named '{name}'"):
+            continue
+        check(control.getRole() == role,
+              f"'{name}' has role {control.getRoleName()}, expected {pyatspi.Role(role)}")
+        check(control.description == description,
+              f"'{name}' is described as '{control.description}', expected '{description}'")
+    check(len(controls) == len(CONTROLS), f"{len(controls)} boxes and buttons, expected {len(CONTROLS)}")
+    if failures:
+        fatal("the tree is not what a screen reader should read")
+
+    # A calculation: coil diameter 20, wire 1, 20 turns.
+    set_text(controls["コイルの直径 b"], "20")
+    set_text(controls["線径"], "1")
+    set_text(controls["巻数"], "20")
+    press(controls["計算"])
+    expect_outputs(controls, "13.2075", "20.", "計算 20 / 1 / 20")
+    check(dismiss_warnings(app, 0) == 0, "a warning box came after a valid calculation")
+
+    # Zero turns is refused: the warning comes three times, and no box changes.
+    set_text(controls["巻数"], "0")
+    press(controls["計算"])
+    count = dismiss_warnings(app, 3)
+    check(count == 3, f"{count} warning boxes, expected 3")
+    print(f"refused: {count} warning boxes announced and dismissed")
+    expect_outputs(controls, "13.2075", "20.", "after the refusal")
+
+    # A search prints on the window's background and shows no warning; the window still
+    # answers afterwards.
+    set_text(controls["巻数"], "5")
+    set_text(controls["サーチの回数"], "8")
+    press(controls["サーチ"])
+    check(dismiss_warnings(app, 0) == 0, "a warning box came after a valid search")
+    press(controls["計算"])
+    expect_outputs(controls, ".0803", "5.", "計算 after サーチ 20 / 1 / 5")
+
+    press(controls["終わり"])
+    try:
+        status = process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        fatal("the program did not end after 終わり")
+    check(status == 0, f"exit status {status}, expected 0")
+    print(f"終わり: exit status {status}")
+
+
+if __name__ == "__main__":
+    main()
