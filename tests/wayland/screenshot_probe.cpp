@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "window/layout.h"
+#include "layout/layout.h"
 #include "window_probe.h"
 
 namespace {
