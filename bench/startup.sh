@@ -18,7 +18,7 @@ baseline=build-bench/bench/startup_baseline probe=build-bench/bench/startup_prob
 out=$(mktemp -d)
 for round in $(seq "$rounds"); do
   hyperfine -N --style none --warmup 1 --runs "$runs" --export-json "$out/round$round.json" \
-    "$baseline" "$probe" >/dev/null 2>&1
+    "$baseline --first-frame" "$probe" >/dev/null 2>&1
 done
 for what in baseline probe; do
   for i in $(seq 15); do

@@ -1,8 +1,10 @@
-// Baseline for the startup benchmark: a bare Qt 6 window of aircoil's size showing one line of
-// Japanese text in the same font family, quitting once its first frame is painted.
+// Baseline for the startup benchmarks: a bare Qt 6 window of aircoil's size showing one line of
+// Japanese text in the same font family. With --first-frame it quits once its first frame is
+// painted (the offscreen benchmark); without, it stays open like the program.
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
+#include <optional>
 
 #include "first_frame.h"
 
@@ -16,7 +18,8 @@ int main(int argc, char* argv[]) {
     QLabel line(QStringLiteral("＜密巻空芯コイルのインダクタンスの計算＞"), &window);
     line.setFont(font);
     line.move(304, 48);
-    QuitAfterFirstFrame quit(&window);
+    std::optional<QuitAfterFirstFrame> quit;
+    if (QApplication::arguments().contains(QStringLiteral("--first-frame"))) quit.emplace(&window);
     window.show();
     return QApplication::exec();
 }
