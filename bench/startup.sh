@@ -21,8 +21,11 @@ for round in $(seq "$rounds"); do
     "$baseline --first-frame" "$probe" >/dev/null 2>&1
 done
 for what in baseline probe; do
+  arguments=()
+  [ "$what" = baseline ] && arguments=(--first-frame)
   for i in $(seq 15); do
-    /usr/bin/time -v "build-bench/bench/startup_$what" 2>&1 >/dev/null | awk '/Maximum resident/ {print $6}'
+    /usr/bin/time -v "build-bench/bench/startup_$what" "${arguments[@]}" 2>&1 >/dev/null |
+      awk '/Maximum resident/ {print $6}'
   done > "$out/$what.rss"
 done
 python3 - "$out" "$rounds" <<'PY'
