@@ -13,7 +13,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    aircoil::setUpApplication(app);
+    aircoil::setUpApplication();
     const QString steps = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("10");
     const int clicks = argc > 2 ? std::atoi(argv[2]) : 200;
     aircoil::Form1 window;

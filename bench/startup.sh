@@ -18,11 +18,14 @@ baseline=build-bench/bench/startup_baseline probe=build-bench/bench/startup_prob
 out=$(mktemp -d)
 for round in $(seq "$rounds"); do
   hyperfine -N --style none --warmup 1 --runs "$runs" --export-json "$out/round$round.json" \
-    "$baseline" "$probe" >/dev/null 2>&1
+    "$baseline --first-frame" "$probe" >/dev/null 2>&1
 done
 for what in baseline probe; do
+  arguments=()
+  [ "$what" = baseline ] && arguments=(--first-frame)
   for i in $(seq 15); do
-    /usr/bin/time -v "build-bench/bench/startup_$what" 2>&1 >/dev/null | awk '/Maximum resident/ {print $6}'
+    /usr/bin/time -v "build-bench/bench/startup_$what" "${arguments[@]}" 2>&1 >/dev/null |
+      awk '/Maximum resident/ {print $6}'
   done > "$out/$what.rss"
 done
 python3 - "$out" "$rounds" <<'PY'

@@ -7,4 +7,4 @@ TEST_PACKAGES=(googletest libgtest-dev xvfb xdotool xclip x11-utils clang-14 lib
 # input method (ibus with Mozc), a Wayland compositor.
 CLIENT_TEST_PACKAGES=(dbus dbus-bin at-spi2-core python3-pyatspi ibus ibus-mozc mozc-server
                       weston qt6-wayland procps)
-BENCH_PACKAGES=(libbenchmark-dev hyperfine time)
+BENCH_PACKAGES=(libbenchmark-dev hyperfine time xvfb openbox libx11-dev)

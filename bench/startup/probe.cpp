@@ -8,7 +8,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    aircoil::setUpApplication(app);
+    aircoil::setUpApplication();
     aircoil::Form1 window;
     QuitAfterFirstFrame quit(&window);
     window.show();

@@ -6,7 +6,7 @@
 
 namespace aircoil {
 
-void setUpApplication(QApplication& /*app*/) {
+void setUpApplication() {
     QApplication::setApplicationName(QStringLiteral("aircoil"));
     QApplication::setDesktopFileName(QStringLiteral("org.aircoil.aircoil"));
     useProgramLook();

@@ -1,11 +1,10 @@
 #pragma once
 
-class QApplication;
-
 namespace aircoil {
 
-// Everything the program sets up before its window: name and look. Shared by main() and the
-// startup probe, so that the probe measures exactly what the program does.
-void setUpApplication(QApplication& app);
+// Everything the program sets up before its window: name and look. Call it once the
+// QApplication exists. Shared by main() and the startup probe, so that the probe measures
+// exactly what the program does.
+void setUpApplication();
 
 }  // namespace aircoil

@@ -5,7 +5,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    aircoil::setUpApplication(app);
+    aircoil::setUpApplication();
     aircoil::Form1 window;
     window.show();
     return QApplication::exec();
