@@ -8,10 +8,10 @@ namespace aircoil {
 
 // The environment that decides where Qt opens the window; an empty variable counts as unset.
 struct DisplayEnvironment {
-    std::optional<std::string> qpaPlatform;     // QT_QPA_PLATFORM: "xcb", "wayland;xcb", ...
-    std::optional<std::string> display;         // DISPLAY
-    std::optional<std::string> waylandDisplay;  // WAYLAND_DISPLAY: a name or an absolute path
-    std::optional<std::string> runtimeDir;      // XDG_RUNTIME_DIR, where a named socket lies
+    std::optional<std::string> qpaPlatform = {};     // QT_QPA_PLATFORM: "xcb", "wayland;xcb"
+    std::optional<std::string> display = {};         // DISPLAY
+    std::optional<std::string> waylandDisplay = {};  // WAYLAND_DISPLAY: a name or a path
+    std::optional<std::string> runtimeDir = {};      // XDG_RUNTIME_DIR, holds named sockets
 
     static DisplayEnvironment current();
 };
