@@ -24,29 +24,24 @@ constexpr std::array<TextOptionEntry, 4> kTextOptions{{
 constexpr std::size_t kQuotedLimit = 60;  // bytes of an argument echoed in a message
 
 // An argument as a message may show it: in quotes, control bytes as \xHH so that nothing
-// typed reaches the terminal as a control sequence, and long ones cut at a character.
+// typed reaches the terminal as a control sequence, and a long one cut before a character
+// once the shown text passes kQuotedLimit bytes.
 std::string quoted(std::string_view argument) {
-    bool cut = false;
-    if (argument.size() > kQuotedLimit) {
-        std::size_t end = kQuotedLimit;
-        while (end > 0 && (static_cast<unsigned char>(argument[end]) & 0xC0) == 0x80) --end;
-        argument = argument.substr(0, end);
-        cut = true;
-    }
-    std::string out = "'";
-    for (const char c : argument) {
-        const auto byte = static_cast<unsigned char>(c);
+    constexpr std::string_view kHex = "0123456789abcdef";
+    std::string shown;
+    for (std::size_t i = 0; i < argument.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(argument[i]);
+        const bool startsCharacter = (byte & 0xC0) != 0x80;
+        if (shown.size() >= kQuotedLimit && startsCharacter) return "'" + shown + "...'";
         if (byte < 0x20 || byte == 0x7F) {
-            constexpr std::string_view kHex = "0123456789abcdef";
-            out += "\\x";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0x0F];
+            shown += "\\x";
+            shown += kHex[byte >> 4];
+            shown += kHex[byte & 0x0F];
         } else {
-            out += c;
+            shown += argument[i];
         }
     }
-    out += cut ? "...'" : "'";
-    return out;
+    return "'" + shown + "'";
 }
 
 UsageError problem(std::string message) { return UsageError{std::move(message)}; }

@@ -91,8 +91,15 @@ TEST_P(Refuses, NamesTheProblemOnOneLine) {
     EXPECT_EQ(error->message, c.message);
 }
 
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
 const std::string kLong(100, 'x');
 const std::string kKanaAtTheCut = std::string(59, 'x') + "ター";
+const std::string kControlBytes(30, '\x01');
 
 const std::vector<Refused> kRefused = {
     {"unknown_command", {"calculate"}, "unknown command 'calculate'"},
@@ -116,8 +123,10 @@ const std::vector<Refused> kRefused = {
      "search: missing --steps"},
     {"control_bytes_are_escaped", {"\x1b[31mred"}, "unknown command '\\x1b[31mred'"},
     {"long_arguments_are_cut", {kLong}, "unknown command '" + kLong.substr(0, 60) + "...'"},
-    {"cut_at_a_character", {kKanaAtTheCut},
-     "unknown command '" + std::string(59, 'x') + "...'"},
+    {"cut_between_characters", {kKanaAtTheCut},
+     "unknown command '" + std::string(59, 'x') + "タ...'"},
+    {"escapes_count_towards_the_cut", {kControlBytes},
+     "unknown command '" + repeated("\\x01", 15) + "...'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, Refuses, testing::ValuesIn(kRefused),
