@@ -23,23 +23,44 @@ constexpr std::array<TextOptionEntry, 4> kTextOptions{{
 
 constexpr std::size_t kQuotedLimit = 60;  // bytes of an argument echoed in a message
 
-// An argument as a message may show it: in quotes, control bytes as \xHH so that nothing
-// typed reaches the terminal as a control sequence, and a long one cut before a character
-// once the shown text passes kQuotedLimit bytes.
+// The length of the well-formed UTF-8 character at the start of `text` that is no control
+// character (C0, DEL or C1), or 0.
+std::size_t printableCharacter(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80) return lead >= 0x20 && lead != 0x7F ? 1 : 0;
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || lead > 0xF4 || text.size() < length) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
+    }
+    const auto second = static_cast<unsigned char>(text[1]);
+    if (lead == 0xC2 && second < 0xA0) return 0;                    // C1 controls
+    if (lead == 0xE0 && second < 0xA0) return 0;                    // overlong
+    if (lead == 0xED && second >= 0xA0) return 0;                   // surrogates
+    if (lead == 0xF0 && second < 0x90) return 0;                    // overlong
+    if (lead == 0xF4 && second >= 0x90) return 0;                   // beyond U+10FFFF
+    return length;
+}
+
+// An argument as a message may show it: in quotes, every byte that is not part of a printable
+// UTF-8 character as \xHH, so that nothing typed reaches the terminal as a control sequence;
+// a long one is cut between characters once the shown text reaches kQuotedLimit bytes.
 std::string quoted(std::string_view argument) {
     constexpr std::string_view kHex = "0123456789abcdef";
     std::string shown;
-    for (std::size_t i = 0; i < argument.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(argument[i]);
-        const bool startsCharacter = (byte & 0xC0) != 0x80;
-        if (shown.size() >= kQuotedLimit && startsCharacter) return "'" + shown + "...'";
-        if (byte < 0x20 || byte == 0x7F) {
+    while (!argument.empty()) {
+        if (shown.size() >= kQuotedLimit) return "'" + shown + "...'";
+        std::size_t length = printableCharacter(argument);
+        if (length > 0) {
+            shown += argument.substr(0, length);
+        } else {
+            const auto byte = static_cast<unsigned char>(argument[0]);
             shown += "\\x";
             shown += kHex[byte >> 4];
             shown += kHex[byte & 0x0F];
-        } else {
-            shown += argument[i];
+            length = 1;
         }
+        argument.remove_prefix(length);
     }
     return "'" + shown + "'";
 }

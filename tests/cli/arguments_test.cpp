@@ -125,6 +125,8 @@ const std::vector<Refused> kRefused = {
     {"long_arguments_are_cut", {kLong}, "unknown command '" + kLong.substr(0, 60) + "...'"},
     {"cut_between_characters", {kKanaAtTheCut},
      "unknown command '" + std::string(59, 'x') + "タ...'"},
+    {"c1_controls_and_broken_utf8_are_escaped", {"a\xc2\x9b" "2J\x9b\xe3\x82" "b"},
+     "unknown command 'a\\xc2\\x9b2J\\x9b\\xe3\\x82b'"},
     {"escapes_count_towards_the_cut", {kControlBytes},
      "unknown command '" + repeated("\\x01", 15) + "...'"},
 };
