@@ -77,11 +77,19 @@ std::optional<std::string> tryWayland(const DisplayEnvironment& env, const Displ
     return "no Wayland display (cannot connect to " + shown(path) + ")";
 }
 
+// The probe's open connection, kept until the window has its own: an X server that loses its
+// last client resets, and a connection made during the reset fails.
+xcb_connection_t* heldConnection = nullptr;
+
 bool connectX11(const std::string& display) {
     xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-    const bool open = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);  // also frees a connection in the error state
-    return open;
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);  // frees a connection in the error state too
+        return false;
+    }
+    releaseDisplayProbes();
+    heldConnection = connection;
+    return true;
 }
 
 bool connectUnixSocket(const std::string& path) {
@@ -106,6 +114,11 @@ DisplayEnvironment DisplayEnvironment::current() {
 }
 
 DisplayProbes DisplayProbes::system() { return {connectX11, connectUnixSocket}; }
+
+void releaseDisplayProbes() {
+    if (heldConnection) xcb_disconnect(heldConnection);
+    heldConnection = nullptr;
+}
 
 std::optional<std::string> windowProblem(const DisplayEnvironment& environment,
                                          const DisplayProbes& probes) {

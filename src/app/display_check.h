@@ -24,6 +24,11 @@ struct DisplayProbes {
     static DisplayProbes system();  // libxcb and a Unix socket connection
 };
 
+// The system probe keeps an X connection that answered open, so that the X server does not
+// reset between the probe and the window's own connection; call this once the window's
+// application object exists.
+void releaseDisplayProbes();
+
 // Why no window can be opened, as the one line the program prints before exiting; none when a
 // display answers or the platform is one that needs none of these (offscreen, vnc, eglfs...).
 // With QT_QPA_PLATFORM unset both X11 and Wayland count: Qt picks between them by session.

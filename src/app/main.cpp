@@ -25,6 +25,7 @@ int runWindow(int argc, char* argv[]) {
         return cli::kExitNoWindow;
     }
     QApplication app(argc, argv);
+    releaseDisplayProbes();  // Qt holds its own connection now
     setUpApplication(app);
     Form1 window;
     window.show();
