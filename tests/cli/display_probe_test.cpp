@@ -10,7 +10,7 @@ namespace {
 
 TEST(DisplayProbe, RealServerAnswersProbeAfterProbe) {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
-    for (int attempt = 1; attempt <= 5; ++attempt) {
+    for (int attempt = 1; attempt <= 50; ++attempt) {
         const std::optional<std::string> problem =
             windowProblem(DisplayEnvironment::current(), DisplayProbes::system());
         EXPECT_FALSE(problem) << "attempt " << attempt << ": " << *problem;
