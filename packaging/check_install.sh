@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and builds the .deb, then checks that the program,
-# desktop entry, icon and AppStream metadata land in their standard places and that the
-# package depends on the Qt 6 runtime and the Japanese font and recommends Qt's Wayland
-# platform.
+# desktop entry, icon, AppStream metadata and manual page land in their standard places, that
+# the package depends on the Qt 6 runtime and the Japanese font and recommends Qt's Wayland
+# platform, and that lintian finds no error in it.
 # Usage: check_install.sh <build-dir>
 set -euo pipefail
 build=$1
@@ -13,7 +13,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cmake --install "$build" --prefix "$work/usr" >/dev/null
 for path in bin/aircoil share/applications/org.aircoil.aircoil.desktop \
             share/icons/hicolor/scalable/apps/org.aircoil.aircoil.svg \
-            share/metainfo/org.aircoil.aircoil.metainfo.xml; do
+            share/metainfo/org.aircoil.aircoil.metainfo.xml share/man/man1/aircoil.1.gz \
+            share/doc/aircoil/changelog.gz share/doc/aircoil/copyright; do
   [ -e "$work/usr/$path" ] || fail "not installed: $path"
 done
 grep -q '^Exec=aircoil$' "$work/usr/share/applications/org.aircoil.aircoil.desktop" || fail "Exec"
@@ -29,4 +30,7 @@ recommends=$(dpkg-deb -f "$deb" Recommends)
 contents=$(dpkg-deb -c "$deb")
 grep -q './usr/bin/aircoil$' <<<"$contents" || fail "the .deb lacks usr/bin/aircoil"
 grep -q 'share/applications/org.aircoil.aircoil.desktop$' <<<"$contents" || fail "the .deb lacks the desktop entry"
-echo "installed and packaged: $(basename "$deb")"
+grep -q 'share/man/man1/aircoil.1.gz$' <<<"$contents" || fail "the .deb lacks the manual page"
+lintian --fail-on error "$deb" 2>&1 | grep -v 'root privileges' || true
+lintian --fail-on error "$deb" >/dev/null 2>&1 || fail "lintian reports errors"
+echo "installed and packaged: $(basename "$deb"), no lintian error"

@@ -1,12 +1,70 @@
 #include <QApplication>
+#include <QCoreApplication>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 #include "app/application.h"
+#include "app/display_check.h"
+#include "app/help.h"
+#include "cli/arguments.h"
+#include "cli/run_commands.h"
 #include "window/form1.h"
 
-int main(int argc, char* argv[]) {
+namespace {
+
+using namespace aircoil;
+
+// The window, once a display is known to answer: Qt would abort without one.
+int runWindow(int argc, char* argv[]) {
+    if (const std::optional<std::string> problem =
+            windowProblem(DisplayEnvironment::current(), DisplayProbes::system())) {
+        std::fprintf(stderr, "%s\n", problem->c_str());
+        return cli::kExitNoWindow;
+    }
     QApplication app(argc, argv);
-    aircoil::setUpApplication();
-    aircoil::Form1 window;
+    releaseDisplayProbes();  // Qt holds its own connection now
+    setUpApplication();
+    Form1 window;
     window.show();
     return QApplication::exec();
+}
+
+// Help needs Qt only for its translations: a core application, which needs no display.
+int printHelp(int argc, char* argv[], cli::Output& output) {
+    QCoreApplication app(argc, argv);
+    std::string text = helpText();
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    if (!output.line(text) || !output.flush()) return output.failure();
+    return cli::kExitOk;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    std::vector<std::string_view> arguments;
+    for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+    const cli::ParsedArguments parsed = cli::parseArguments(arguments);
+    if (const auto* error = std::get_if<cli::UsageError>(&parsed)) {
+        std::fprintf(stderr, "aircoil: %s\nTry 'aircoil --help'.\n", error->message.c_str());
+        return cli::kExitUsage;
+    }
+    const cli::Invocation& invocation = std::get<cli::Invocation>(parsed);
+    if (invocation.mode == cli::Mode::Window) return runWindow(argc, argv);
+
+    cli::ignoreBrokenPipe();
+    cli::Output output(stdout, stderr);
+    switch (invocation.mode) {
+        case cli::Mode::Help: return printHelp(argc, argv, output);
+        case cli::Mode::Version:
+            if (!output.line(cli::versionLine()) || !output.flush()) return output.failure();
+            return cli::kExitOk;
+        case cli::Mode::Calculate: return cli::runCalculate(invocation.coil, output);
+        case cli::Mode::Search:
+            return cli::runSearch(invocation.coil, invocation.steps, invocation.tsv, output);
+        case cli::Mode::Window: break;
+    }
+    return cli::kExitOk;
 }

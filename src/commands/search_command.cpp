@@ -55,18 +55,19 @@ std::optional<PrintLine> SearchRun::beginStep() {
         finish(SearchStatus::StoppedOnBadStep);
         return std::nullopt;
     }
+    rowValues_.turnValue = t;
     if (coil->regime == CoilRegime::RationalForm) {
-        rationalValue_ = coil->microhenries;
+        rowValues_.rational = coil->microhenries;
     } else {
-        logarithmicValue_ = coil->microhenries;
+        rowValues_.logarithmic = coil->microhenries;
     }
     // t is finite (the model had a value for it) and so are the carried values: every one of
     // them has a text.
     pendingRow_ = PrintLine{
         kRowColumn,
         {*formatNumber(t, kStepPattern),
-         *formatNumber(rationalValue_.value_or(0.0), kRationalColumnPattern),
-         *formatNumber(logarithmicValue_.value_or(0.0), kLogarithmicColumnPattern)}};
+         *formatNumber(rowValues_.rational.value_or(0.0), kRationalColumnPattern),
+         *formatNumber(rowValues_.logarithmic.value_or(0.0), kLogarithmicColumnPattern)}};
     phase_ = Phase::RowNext;
     return PrintLine{};
 }

@@ -24,6 +24,16 @@ struct SearchInputs {
     double steps;         // steps are i = 1, 2, ... while i <= steps
 };
 
+// The numbers behind one row: the turn value and the latest value of each form, none until a
+// step of that form (the row's text shows none as zero).
+struct SearchRowValues {
+    double turnValue = 0.0;
+    std::optional<double> rational;
+    std::optional<double> logarithmic;
+
+    friend bool operator==(const SearchRowValues&, const SearchRowValues&) = default;
+};
+
 // The table a click on サーチ prints, as a lazy sequence of lines: blank, row, blank, row, ...,
 // closing blank. Step i has the turn value T = turns + i × wire diameter, used as both turn
 // count and length; its row is a column item 10 and three pieces: T, the latest rational-form
@@ -40,6 +50,8 @@ public:
     // The next line, or none once the search has completed or stopped.
     std::optional<PrintLine> next();
     SearchStatus status() const { return status_; }
+    // The numbers of the latest row computed: right after next() gave a row line, that row's.
+    const SearchRowValues& rowValues() const { return rowValues_; }
 
 private:
     std::optional<PrintLine> beginStep();
@@ -51,8 +63,7 @@ private:
     std::uint64_t step_ = 1;  // an integer counter always advances, however large it gets
     Phase phase_ = Phase::StepNext;
     SearchStatus status_ = SearchStatus::Running;
-    std::optional<double> rationalValue_;     // latest inductance of each form, none until
-    std::optional<double> logarithmicValue_;  // a step of that form
+    SearchRowValues rowValues_;  // carries the latest inductance of each form from step to step
     PrintLine pendingRow_;
 };
 

@@ -1,8 +1,13 @@
 #include "window/form1.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -119,6 +124,7 @@ Form1::Form1(QWidget* parent)
     setAutoFillBackground(true);
     resize(toPixels(layout::kClientArea).size());
     buildControls();
+    buildCopyAction();
     coilDiameterBox_->setFocus();
 }
 
@@ -157,7 +163,7 @@ void Form1::keep(QWidget* control, layout::Role role) {
 
 // A click clears the print area first, so a stale table goes even when the inputs are refused.
 void Form1::calculate() {
-    printArea_.clear();
+    clearPrinted();
     update();
     const CoilBoxTexts texts(coilDiameterBox_, wireDiameterBox_, turnsBox_);
     const CalculateOutcome outcome = CalculateCommand(texts.view());
@@ -172,7 +178,7 @@ void Form1::calculate() {
 void Form1::search() {
     const CoilBoxTexts texts(coilDiameterBox_, wireDiameterBox_, turnsBox_);
     SearchRun run = SearchCommand(texts.view(), stepsBox_->text().toStdString());
-    printArea_.clear();
+    clearPrinted();
     // Rows below the lowest row any client area can show are never seen: stop pulling there,
     // so that any step count prints at once and memory stays flat.
     const int lowest = lowestVisibleRow();
@@ -180,7 +186,9 @@ void Form1::search() {
         std::optional<PrintLine> line = run.next();
         if (!line) break;
         printArea_.printLine(*line);
+        if (!line->isBlank()) printedTable_.addRow(*line, run.rowValues());
     }
+    copyAction_->setEnabled(!printedTable_.empty());
     update();
     if (run.status() == SearchStatus::StoppedOnBadStep) {
         showWarning();
@@ -188,6 +196,35 @@ void Form1::search() {
 }
 
 void Form1::endProgram() { close(); }
+
+void Form1::clearPrinted() {
+    printArea_.clear();
+    printedTable_.clear();
+    copyAction_->setEnabled(false);
+}
+
+// The action lives on the window, so Ctrl+C reaches it from anywhere in it except a text box,
+// which takes Ctrl+C for its own selection first.
+void Form1::buildCopyAction() {
+    copyAction_ = new QAction(QString::fromUtf8(kCopyCaption), this);
+    copyAction_->setShortcut(QKeySequence::Copy);
+    copyAction_->setShortcutContext(Qt::WindowShortcut);
+    copyAction_->setEnabled(false);
+    addAction(copyAction_);
+    connect(copyAction_, &QAction::triggered, this, &Form1::copyTable);
+}
+
+void Form1::copyTable() {
+    if (printedTable_.empty()) return;
+    QGuiApplication::clipboard()->setMimeData(printedTable_.mimeData().release());
+}
+
+void Form1::contextMenuEvent(QContextMenuEvent* event) {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(copyAction_);
+    menu->popup(event->globalPos());
+}
 
 void Form1::showWarning() {
     for (int i = 0; i < layout::kWarningRepeats; ++i) {

@@ -6,7 +6,9 @@
 
 #include "layout/layout.h"
 #include "window/print_area.h"
+#include "window/printed_table.h"
 
+class QAction;
 class QLineEdit;
 class QPushButton;
 
@@ -21,15 +23,21 @@ public:
     explicit Form1(QWidget* parent = nullptr);
 
     const PrintArea& printArea() const { return printArea_; }
+    const PrintedTable& printedTable() const { return printedTable_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A right-click on the background: the menu with コピー, enabled while rows are printed.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void calculate();   // 計算
     void search();      // サーチ
     void endProgram();  // 終わり
     void showWarning();  // the program's one warning, as often as it is always shown
+    void copyTable();    // コピー: the printed rows onto the clipboard
+    void clearPrinted();
+    void buildCopyAction();
     void buildControls();
     void keep(QWidget* control, layout::Role role);
     QImage& pictureFor(qreal devicePixelRatio);
@@ -46,6 +54,8 @@ private:
     QPushButton* endButton_ = nullptr;        // Command2
     QPushButton* searchButton_ = nullptr;     // Command4
     PrintArea printArea_;
+    PrintedTable printedTable_;         // the rows in printArea_, for コピー
+    QAction* copyAction_ = nullptr;     // コピー, also Ctrl+C while no box has the focus
     std::vector<QRect> linePixels_;  // the 22 lines as logical pixels, drawn over the picture
     QImage picture_;                 // drawn at the device pixel ratio last painted at
 };

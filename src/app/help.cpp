@@ -1,0 +1,65 @@
+#include "app/help.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTranslator>
+
+namespace aircoil {
+
+std::string helpText() {
+    QTranslator translator;
+    if (translator.load(QLocale(), QStringLiteral("aircoil"), QStringLiteral("_"),
+                        QStringLiteral(":/i18n"))) {
+        QCoreApplication::installTranslator(&translator);
+    }
+    const QString text =
+        QCoreApplication::translate("Help", "Usage:\n") +
+        QStringLiteral(
+            "  aircoil\n"
+            "  aircoil calc --coil-diameter TEXT --wire-diameter TEXT --turns TEXT\n"
+            "  aircoil search --coil-diameter TEXT --wire-diameter TEXT --turns TEXT --steps TEXT [--tsv]\n"
+            "  aircoil --help | -h\n"
+            "  aircoil --version\n\n") +
+        QCoreApplication::translate(
+            "Help",
+            "Inductance of a close-wound, single-layer, air-core coil.\n\n"
+            "Modes:\n"
+            "  (no argument)  Open the window.\n"
+            "  calc           Print the coil length (mm) and then the inductance (uH), one per\n"
+            "                 line, as the window's boxes show them after a calculation.\n"
+            "  search         Print one row per step, as the window prints them: the turn value\n"
+            "                 T = turns + step x wire diameter, then the latest inductance of\n"
+            "                 the rational form and of the logarithmic form.\n\n") +
+        QCoreApplication::translate(
+            "Help",
+            "Options:\n"
+            "  --coil-diameter TEXT  coil diameter b in millimetres\n"
+            "  --wire-diameter TEXT  wire diameter in millimetres\n"
+            "  --turns TEXT          number of turns\n"
+            "  --steps TEXT          number of search steps (search only)\n"
+            "  --tsv                 search: a header line, then tab-separated numbers\n"
+            "                        (turns, rational form uH, logarithmic form uH)\n"
+            "  -h, --help            print this help and exit\n"
+            "  --version             print the version and exit\n\n") +
+        QCoreApplication::translate(
+            "Help",
+            "Each TEXT is read as the window reads a box: \"20mm\" is 20, \"1,5\" is 1, text\n"
+            "without a number is 0. A value may also follow '=': --turns=-5.\n\n") +
+        QCoreApplication::translate(
+            "Help",
+            "Exit status:\n"
+            "  0   success\n"
+            "  1   the window could not be opened (no display)\n"
+            "  2   the warning \"ゼロ以上再入力\" on standard error: an input was refused, or\n"
+            "      a search step cannot be computed (the rows before it are printed)\n"
+            "  64  the command line is wrong\n"
+            "  74  the output could not be written\n\n") +
+        QCoreApplication::translate("Help", "Example:\n") +
+        QStringLiteral(
+            "  aircoil calc --coil-diameter 20 --wire-diameter 1 --turns 20\n"
+            "  aircoil search --coil-diameter 20 --wire-diameter 1 --turns 5 --steps 8 --tsv\n");
+    QCoreApplication::removeTranslator(&translator);
+    return text.toStdString();
+}
+
+}  // namespace aircoil

@@ -1,0 +1,97 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>Help</name>
+    <message>
+        <source>Usage:
+</source>
+        <translation>使い方:
+</translation>
+    </message>
+    <message>
+        <source>Inductance of a close-wound, single-layer, air-core coil.
+
+Modes:
+  (no argument)  Open the window.
+  calc           Print the coil length (mm) and then the inductance (uH), one per
+                 line, as the window&apos;s boxes show them after a calculation.
+  search         Print one row per step, as the window prints them: the turn value
+                 T = turns + step x wire diameter, then the latest inductance of
+                 the rational form and of the logarithmic form.
+
+</source>
+        <translation>空芯コイル（密着巻き・単層）のインダクタンスを計算します。
+
+モード:
+  （引数なし）   ウインドウを開きます。
+  calc           コイルの長さ（㎜）とインダクタンス（μＨ）をこの順に一行ずつ、
+                 計算のあとウインドウの欄に出るとおりに書き出します。
+  search         一ステップ一行で、ウインドウが印字するとおりに書き出します:
+                 ターン値 T = 巻数 + ステップ × 線径、続いて有理式と対数式の
+                 それぞれ最新のインダクタンス。
+
+</translation>
+    </message>
+    <message>
+        <source>Options:
+  --coil-diameter TEXT  coil diameter b in millimetres
+  --wire-diameter TEXT  wire diameter in millimetres
+  --turns TEXT          number of turns
+  --steps TEXT          number of search steps (search only)
+  --tsv                 search: a header line, then tab-separated numbers
+                        (turns, rational form uH, logarithmic form uH)
+  -h, --help            print this help and exit
+  --version             print the version and exit
+
+</source>
+        <translation>オプション:
+  --coil-diameter TEXT  コイルの直径 b（ミリメートル）
+  --wire-diameter TEXT  線径（ミリメートル）
+  --turns TEXT          巻数（ターン）
+  --steps TEXT          サーチのステップ数（search のみ）
+  --tsv                 search: 見出し行と、タブ区切りの数値
+                        （ターン値、有理式 μＨ、対数式 μＨ）
+  -h, --help            このヘルプを表示して終了します
+  --version             バージョンを表示して終了します
+
+</translation>
+    </message>
+    <message>
+        <source>Each TEXT is read as the window reads a box: &quot;20mm&quot; is 20, &quot;1,5&quot; is 1, text
+without a number is 0. A value may also follow &apos;=&apos;: --turns=-5.
+
+</source>
+        <translation>TEXT はウインドウの欄と同じように読みます: 「20mm」は 20、「1,5」は 1、
+数のない文字列は 0 です。値は「=」の後に続けても書けます: --turns=-5
+
+</translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0   success
+  1   the window could not be opened (no display)
+  2   the warning &quot;ゼロ以上再入力&quot; on standard error: an input was refused, or
+      a search step cannot be computed (the rows before it are printed)
+  64  the command line is wrong
+  74  the output could not be written
+
+</source>
+        <translation>終了ステータス:
+  0   成功
+  1   ウインドウを開けない（ディスプレイがない）
+  2   標準エラーに警告「ゼロ以上再入力」: 入力が受け付けられないか、
+      サーチのステップが計算できない（その前の行は書き出されます）
+  64  コマンドラインの誤り
+  74  出力を書き込めない
+
+</translation>
+    </message>
+    <message>
+        <source>Example:
+</source>
+        <translation>例:
+</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,79 @@
+#include "cli/run_commands.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <optional>
+
+#include "commands/calculate_command.h"
+#include "commands/search_command.h"
+#include "commands/search_table.h"
+#include "layout/layout.h"
+
+namespace aircoil::cli {
+
+bool Output::line(std::string_view text) {
+    if (errno_ != 0) return false;
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), out_) != text.size() ||
+        std::fputc('\n', out_) == EOF) {
+        errno_ = errno != 0 ? errno : EIO;
+        return false;
+    }
+    return true;
+}
+
+bool Output::flush() {
+    if (errno_ != 0) return false;
+    errno = 0;
+    if (std::fflush(out_) != 0) {
+        errno_ = errno != 0 ? errno : EIO;
+        return false;
+    }
+    return true;
+}
+
+int Output::failure() {
+    if (errno_ == EPIPE) return kExitOk;  // the reader has all it wanted
+    std::fprintf(err_, "aircoil: cannot write the output: %s\n", std::strerror(errno_));
+    return kExitOutput;
+}
+
+void Output::warning() {
+    std::fwrite(layout::kWarningText.data(), 1, layout::kWarningText.size(), err_);
+    std::fputc('\n', err_);
+    std::fflush(err_);
+}
+
+void ignoreBrokenPipe() { std::signal(SIGPIPE, SIG_IGN); }
+
+int runCalculate(const CoilTexts& coil, Output& output) {
+    const CalculateOutcome outcome = CalculateCommand(coil);
+    if (!outcome) {
+        output.warning();
+        return kExitRefused;
+    }
+    if (!output.line(outcome->length) || !output.line(outcome->inductance) || !output.flush()) {
+        return output.failure();
+    }
+    return kExitOk;
+}
+
+int runSearch(const CoilTexts& coil, std::string_view steps, bool tsv, Output& output) {
+    SearchRun run = SearchCommand(coil, steps);
+    if (tsv && !output.line(kSearchTsvHeader)) return output.failure();
+    while (const std::optional<PrintLine> line = run.next()) {
+        if (line->isBlank()) continue;
+        const bool written = tsv ? output.line(searchRowTsv(run.rowValues()))
+                                 : output.line(searchRowText(*line));
+        if (!written) return output.failure();
+    }
+    if (!output.flush()) return output.failure();
+    if (run.status() == SearchStatus::StoppedOnBadStep) {
+        output.warning();
+        return kExitRefused;
+    }
+    return kExitOk;
+}
+
+}  // namespace aircoil::cli

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdio>
+#include <string_view>
+
+#include "commands/coil_texts.h"
+
+namespace aircoil::cli {
+
+// Exit statuses of the program.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitNoWindow = 1;   // the window could not be opened
+inline constexpr int kExitRefused = 2;    // the warning: refused input or a step without value
+inline constexpr int kExitUsage = 64;     // the command line itself is wrong (EX_USAGE)
+inline constexpr int kExitOutput = 74;    // standard output could not be written (EX_IOERR)
+
+// Where a command writes. A reader that closes the pipe early (`| head`) ends the command
+// quietly with kExitOk: SIGPIPE must be ignored (see ignoreBrokenPipe) so that the write
+// fails with EPIPE instead of killing the process. Any other write failure is reported on
+// `err` once and ends the command with kExitOutput.
+class Output {
+public:
+    Output(std::FILE* out, std::FILE* err) : out_(out), err_(err) {}
+
+    // Writes `text` and a line break; false once writing has failed.
+    bool line(std::string_view text);
+    // Flushes; false if that fails.
+    bool flush();
+    // After a failed write: the exit status, with the reason on `err` unless the pipe closed.
+    int failure();
+    // The program's one warning on `err`, after what was written to `out` so far.
+    void warning();
+
+private:
+    std::FILE* out_;
+    std::FILE* err_;
+    int errno_ = 0;
+};
+
+// Keeps the process alive when a reader closes the pipe, so that Output sees EPIPE.
+void ignoreBrokenPipe();
+
+// `aircoil calc`: the length text (as the window's Text3 shows it), then the inductance text
+// (as Text5 shows it), one per line; or the warning and kExitRefused.
+int runCalculate(const CoilTexts& coil, Output& output);
+
+// `aircoil search`: one line per row, pulled one at a time so that memory stays flat for any
+// step count; with `tsv` a header and tab-separated numbers instead. A step that cannot be
+// computed ends the table with the warning and kExitRefused.
+int runSearch(const CoilTexts& coil, std::string_view steps, bool tsv, Output& output);
+
+}  // namespace aircoil::cli

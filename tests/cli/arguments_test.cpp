@@ -1,0 +1,140 @@
+// Reading the command line: a table of argument vectors and what each asks for, or the one
+// line that names its problem.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "cli/arguments.h"
+
+namespace aircoil::cli {
+namespace {
+
+template <typename Case>
+std::string caseName(const testing::TestParamInfo<Case>& param) {
+    return std::string(param.param.name);
+}
+
+struct Accepted {
+    const char* name;
+    std::vector<std::string_view> arguments;
+    Mode mode;
+    std::string_view coilDiameter, wireDiameter, turns, steps;
+    bool tsv;
+};
+
+void PrintTo(const Accepted& c, std::ostream* out) { *out << c.name; }
+
+class Accepts : public testing::TestWithParam<Accepted> {};
+
+TEST_P(Accepts, ReadsModeAndTexts) {
+    const Accepted& c = GetParam();
+    const ParsedArguments parsed = parseArguments(c.arguments);
+    const auto* invocation = std::get_if<Invocation>(&parsed);
+    ASSERT_NE(invocation, nullptr) << std::get<UsageError>(parsed).message;
+    EXPECT_EQ(invocation->mode, c.mode);
+    EXPECT_EQ(invocation->coil.coilDiameter, c.coilDiameter);
+    EXPECT_EQ(invocation->coil.wireDiameter, c.wireDiameter);
+    EXPECT_EQ(invocation->coil.turns, c.turns);
+    EXPECT_EQ(invocation->steps, c.steps);
+    EXPECT_EQ(invocation->tsv, c.tsv);
+}
+
+const std::vector<Accepted> kAccepted = {
+    {"nothing_is_the_window", {}, Mode::Window, "", "", "", "", false},
+    {"help", {"--help"}, Mode::Help, "", "", "", "", false},
+    {"short_help", {"-h"}, Mode::Help, "", "", "", "", false},
+    {"version", {"--version"}, Mode::Version, "", "", "", "", false},
+    {"help_wins_over_what_follows", {"--help", "surplus"}, Mode::Help, "", "", "", "", false},
+    {"calc", {"calc", "--coil-diameter", "20", "--wire-diameter", "1", "--turns", "20"},
+     Mode::Calculate, "20", "1", "20", "", false},
+    {"calc_in_any_order", {"calc", "--turns", "3", "--coil-diameter", "20", "--wire-diameter", "1"},
+     Mode::Calculate, "20", "1", "3", "", false},
+    {"values_after_equals", {"calc", "--coil-diameter=20", "--wire-diameter=1mm", "--turns=-5"},
+     Mode::Calculate, "20", "1mm", "-5", "", false},
+    {"equals_inside_a_value", {"calc", "--coil-diameter=a=b", "--wire-diameter", "=", "--turns", ""},
+     Mode::Calculate, "a=b", "=", "", "", false},
+    {"values_that_look_like_options",
+     {"calc", "--coil-diameter", "-20", "--wire-diameter", "--turns", "--turns", "--help"},
+     Mode::Calculate, "-20", "--turns", "--help", "", false},
+    {"empty_values", {"calc", "--coil-diameter", "", "--wire-diameter=", "--turns", ""},
+     Mode::Calculate, "", "", "", "", false},
+    {"search", {"search", "--coil-diameter", "20", "--wire-diameter", "1", "--turns", "5", "--steps", "8"},
+     Mode::Search, "20", "1", "5", "8", false},
+    {"search_tsv_anywhere",
+     {"search", "--tsv", "--steps", "1e300", "--coil-diameter", "20", "--wire-diameter", "1", "--turns", "5"},
+     Mode::Search, "20", "1", "5", "1e300", true},
+    {"help_among_options", {"calc", "--turns", "1", "-h"}, Mode::Help, "", "", "", "", false},
+    {"version_among_options", {"search", "--version"}, Mode::Version, "", "", "", "", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, Accepts, testing::ValuesIn(kAccepted),
+                         caseName<Accepted>);
+
+struct Refused {
+    const char* name;
+    std::vector<std::string_view> arguments;
+    std::string message;
+};
+
+void PrintTo(const Refused& c, std::ostream* out) { *out << c.name; }
+
+class Refuses : public testing::TestWithParam<Refused> {};
+
+TEST_P(Refuses, NamesTheProblemOnOneLine) {
+    const Refused& c = GetParam();
+    const ParsedArguments parsed = parseArguments(c.arguments);
+    const auto* error = std::get_if<UsageError>(&parsed);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->message, c.message);
+}
+
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+const std::string kLong(100, 'x');
+const std::string kKanaAtTheCut = std::string(59, 'x') + "ター";
+const std::string kControlBytes(30, '\x01');
+
+const std::vector<Refused> kRefused = {
+    {"unknown_command", {"calculate"}, "unknown command 'calculate'"},
+    {"unknown_option", {"--verbose"}, "unknown option '--verbose'"},
+    {"unknown_option_shows_no_value", {"--colour=secret"}, "unknown option '--colour'"},
+    {"lone_dash", {"-"}, "unknown command '-'"},
+    {"help_with_a_value", {"--help=yes"}, "option '--help' takes no value"},
+    {"calc_unknown_option", {"calc", "--steps", "3"}, "calc: unknown option '--steps'"},
+    {"tsv_is_for_search", {"calc", "--tsv"}, "calc: unknown option '--tsv'"},
+    {"missing_value", {"calc", "--coil-diameter", "20", "--turns"}, "option '--turns' needs a value"},
+    {"given_twice", {"calc", "--turns", "1", "--turns=2"}, "option '--turns' given twice"},
+    {"tsv_twice", {"search", "--tsv", "--tsv"}, "option '--tsv' given twice"},
+    {"tsv_with_a_value", {"search", "--tsv=yes"}, "option '--tsv' takes no value"},
+    {"extra_argument",
+     {"calc", "--coil-diameter", "20", "--wire-diameter", "1", "--turns", "20", "30"},
+     "calc: unexpected argument '30'"},
+    {"double_dash_is_an_extra_argument", {"calc", "--"}, "calc: unexpected argument '--'"},
+    {"missing_options", {"calc", "--wire-diameter", "1"}, "calc: missing --coil-diameter, --turns"},
+    {"search_without_steps",
+     {"search", "--coil-diameter", "20", "--wire-diameter", "1", "--turns", "5"},
+     "search: missing --steps"},
+    {"control_bytes_are_escaped", {"\x1b[31mred"}, "unknown command '\\x1b[31mred'"},
+    {"long_arguments_are_cut", {kLong}, "unknown command '" + kLong.substr(0, 60) + "...'"},
+    {"cut_between_characters", {kKanaAtTheCut},
+     "unknown command '" + std::string(59, 'x') + "タ...'"},
+    {"c1_controls_and_broken_utf8_are_escaped", {"a\xc2\x9b" "2J\x9b\xe3\x82" "b"},
+     "unknown command 'a\\xc2\\x9b2J\\x9b\\xe3\\x82b'"},
+    {"escapes_count_towards_the_cut", {kControlBytes},
+     "unknown command '" + repeated("\\x01", 15) + "...'"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, Refuses, testing::ValuesIn(kRefused),
+                         caseName<Refused>);
+
+TEST(Version, IsTheProjectsVersion) { EXPECT_EQ(versionLine(), "aircoil 1.0.0"); }
+
+}  // namespace
+}  // namespace aircoil::cli

@@ -1,0 +1,254 @@
+// The built program driven through its command line: argument vectors in, standard output,
+// standard error and exit status out. The Calculate and search case tables are the ones
+// every front end shares (tests/data).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "run_program.h"
+#include "support/case_tables.h"
+#include "text/format_number.h"
+
+namespace aircoil {
+namespace {
+
+template <typename Case>
+std::string caseName(const testing::TestParamInfo<Case>& param) {
+    return std::string(param.param.name);
+}
+
+using testing_support::ProgramRun;
+
+const std::string kWarningLine = "ゼロ以上再入力\n";
+
+// The sanitizer build's settings pass through every environment, however clean.
+std::vector<std::string> cleanEnvironment(std::vector<std::string> variables) {
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        if (const char* value = std::getenv(name)) variables.push_back(std::string(name) + "=" + value);
+    }
+    return variables;
+}
+
+ProgramRun run(const std::vector<std::string>& arguments,
+               const std::vector<std::string>& environment = cleanEnvironment({})) {
+    return testing_support::runProgram(AIRCOIL_PROGRAM, arguments, environment);
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+// An argument vector cannot hold a NUL byte: such rows test what only a box can hold.
+bool holdsNul(const std::vector<std::string>& texts) {
+    for (const std::string& t : texts) {
+        if (t.find('\0') != std::string::npos) return true;
+    }
+    return false;
+}
+
+class CalculateCommandLine : public testing::TestWithParam<cases::CalculateCase> {};
+
+TEST_P(CalculateCommandLine, PrintsLengthThenInductanceOrTheWarning) {
+    const cases::CalculateCase& c = GetParam();
+    const cases::CoilInput& in = c.input;
+    if (holdsNul({in.coilDiameter, in.wireDiameter, in.turns})) {
+        GTEST_SKIP() << "a NUL byte cannot be part of a command-line argument";
+    }
+    const ProgramRun r = run({"calc", "--coil-diameter", in.coilDiameter, "--wire-diameter",
+                              in.wireDiameter, "--turns", in.turns});
+    if (c.expected) {
+        EXPECT_EQ(r.out, c.expected->length + "\n" + c.expected->inductance + "\n");
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.exitStatus, 0);
+    } else {
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, kWarningLine);
+        EXPECT_EQ(r.exitStatus, 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SharedTable, CalculateCommandLine,
+                         testing::ValuesIn(cases::loadCalculateCases()),
+                         caseName<cases::CalculateCase>);
+
+class SearchCommandLine : public testing::TestWithParam<cases::SearchCase> {
+protected:
+    std::vector<std::string> arguments() const {
+        const cases::SearchCase& c = GetParam();
+        return {"search", "--coil-diameter", c.input.coilDiameter, "--wire-diameter",
+                c.input.wireDiameter, "--turns", c.input.turns, "--steps", c.steps};
+    }
+    void SetUp() override {
+        const cases::SearchCase& c = GetParam();
+        if (holdsNul({c.input.coilDiameter, c.input.wireDiameter, c.input.turns, c.steps})) {
+            GTEST_SKIP() << "a NUL byte cannot be part of a command-line argument";
+        }
+    }
+    void expectEnd(const ProgramRun& r) const {
+        const bool completed = GetParam().end == SearchStatus::Completed;
+        EXPECT_EQ(r.err, completed ? "" : kWarningLine);
+        EXPECT_EQ(r.exitStatus, completed ? 0 : 2);
+    }
+};
+
+TEST_P(SearchCommandLine, PrintsEveryRowAsTheWindowDoes) {
+    const cases::SearchCase& c = GetParam();
+    const ProgramRun r = run(arguments());
+    expectEnd(r);
+    const std::vector<std::string> rows = lines(r.out);
+    ASSERT_EQ(rows.size(), c.rows);
+    for (std::size_t i = 0; i < c.leadingRows.size(); ++i) {
+        std::string shown;
+        for (const std::string& piece : c.leadingRows[i]) shown += piece;
+        if (c.leadingRows[i].size() == 3) {
+            EXPECT_EQ(rows[i], shown) << "row " << i + 1;
+        } else {
+            EXPECT_EQ(rows[i].substr(0, shown.size()), shown) << "row " << i + 1;
+        }
+    }
+}
+
+// The tab-separated numbers are the ones the rows show: each, written through its column's
+// pattern (an empty field as zero), gives the row's text.
+TEST_P(SearchCommandLine, TsvHoldsTheNumbersTheRowsShow) {
+    const cases::SearchCase& c = GetParam();
+    std::vector<std::string> tsvArguments = arguments();
+    tsvArguments.push_back("--tsv");
+    const ProgramRun tsv = run(tsvArguments);
+    expectEnd(tsv);
+    const std::vector<std::string> text = lines(run(arguments()).out);
+    const std::vector<std::string> table = lines(tsv.out);
+    ASSERT_EQ(table.size(), c.rows + 1);
+    EXPECT_EQ(table[0], "turns\trational_uH\tlogarithmic_uH");
+    const NumberPattern* patterns[] = {&kStepPattern, &kRationalColumnPattern,
+                                       &kLogarithmicColumnPattern};
+    for (std::size_t row = 0; row < c.rows; ++row) {
+        std::vector<std::string> fields;
+        std::istringstream in(table[row + 1]);
+        for (std::string field; std::getline(in, field, '\t');) fields.push_back(field);
+        if (table[row + 1].ends_with('\t')) fields.push_back("");
+        ASSERT_EQ(fields.size(), 3u) << table[row + 1];
+        EXPECT_FALSE(fields[0].empty());
+        std::string shown;
+        for (std::size_t i = 0; i < 3; ++i) {
+            char* end = nullptr;
+            const double value = fields[i].empty() ? 0.0 : std::strtod(fields[i].c_str(), &end);
+            if (!fields[i].empty()) {
+                EXPECT_EQ(*end, '\0') << fields[i];
+            }
+            shown += formatNumber(value, *patterns[i]).value_or("?");
+        }
+        EXPECT_EQ(shown, text[row]) << "row " << row + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SharedTable, SearchCommandLine,
+                         testing::ValuesIn(cases::loadSearchCases()),
+                         caseName<cases::SearchCase>);
+
+struct Misuse {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* problem;
+};
+
+void PrintTo(const Misuse& c, std::ostream* out) { *out << c.name; }
+
+class CommandLineMisuse : public testing::TestWithParam<Misuse> {};
+
+TEST_P(CommandLineMisuse, NamesTheProblemAndTheHelpWithStatus64) {
+    const Misuse& c = GetParam();
+    const ProgramRun r = run(c.arguments);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, std::string("aircoil: ") + c.problem + "\nTry 'aircoil --help'.\n");
+    EXPECT_EQ(r.exitStatus, 64);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineMisuse,
+    testing::Values(
+        Misuse{"unknown_option", {"--frobnicate"}, "unknown option '--frobnicate'"},
+        Misuse{"qt_option_is_not_taken", {"-platform", "offscreen"}, "unknown option '-platform'"},
+        Misuse{"missing_value", {"calc", "--turns"}, "option '--turns' needs a value"},
+        Misuse{"given_twice",
+               {"search", "--steps", "1", "--steps", "2"},
+               "option '--steps' given twice"},
+        Misuse{"extra_argument",
+               {"calc", "--coil-diameter", "1", "--wire-diameter", "1", "--turns", "1", "x"},
+               "calc: unexpected argument 'x'"},
+        Misuse{"missing_option",
+               {"search", "--coil-diameter", "1", "--wire-diameter", "1", "--turns", "1"},
+               "search: missing --steps"}),
+    caseName<Misuse>);
+
+TEST(CommandLine, VersionIsTheProjectsVersion) {
+    const ProgramRun r = run({"--version"});
+    EXPECT_EQ(r.out, "aircoil 1.0.0\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.exitStatus, 0);
+}
+
+// Help in the locale's language, from the program alone: the environment holds nothing but
+// the language, so no generated locale or translation file outside the program is used.
+TEST(CommandLine, HelpNamesEveryModeAndOptionInTheLocalesLanguage) {
+    struct Language {
+        std::vector<std::string> environment;
+        const char* marker;
+        const char* otherMarker;
+    };
+    const Language languages[] = {
+        {{}, "Usage:", "使い方:"},
+        {{"LANG=C.UTF-8"}, "Usage:", "使い方:"},
+        {{"LANG=en_GB.UTF-8"}, "Usage:", "使い方:"},
+        {{"LANG=ja_JP.UTF-8"}, "使い方:", "Usage:"},
+        {{"LANG=C", "LC_ALL=ja_JP.UTF-8"}, "使い方:", "Usage:"},
+    };
+    for (const Language& language : languages) {
+        for (const char* flag : {"--help", "-h"}) {
+            const ProgramRun r = run({flag}, cleanEnvironment(language.environment));
+            SCOPED_TRACE(language.marker + std::string(" ") + flag);
+            EXPECT_EQ(r.exitStatus, 0);
+            EXPECT_EQ(r.err, "");
+            EXPECT_NE(r.out.find(language.marker), std::string::npos) << r.out;
+            EXPECT_EQ(r.out.find(language.otherMarker), std::string::npos) << r.out;
+            for (const char* named : {"aircoil calc", "aircoil search", "--coil-diameter",
+                                      "--wire-diameter", "--turns", "--steps", "--tsv",
+                                      "--version", "-h, --help", "64", "74", "ゼロ以上再入力"}) {
+                EXPECT_NE(r.out.find(named), std::string::npos) << named;
+            }
+        }
+    }
+}
+
+// Without a display the window says so in one line and ends with status 1: no abort, no core.
+TEST(CommandLine, WindowWithoutADisplayEndsWithOneLine) {
+    struct NoDisplay {
+        std::vector<std::string> environment;
+        const char* tried;
+    };
+    const NoDisplay starts[] = {
+        {{"QT_QPA_PLATFORM=xcb"}, "no X11 display (DISPLAY is not set)"},
+        {{}, "no X11 display (DISPLAY is not set) and no Wayland display (WAYLAND_DISPLAY is not set)"},
+        {{"DISPLAY=:9876"}, "no X11 display (cannot connect to DISPLAY=:9876) and no Wayland "
+                            "display (WAYLAND_DISPLAY is not set)"},
+    };
+    for (const NoDisplay& start : starts) {
+        const ProgramRun r = run({}, cleanEnvironment(start.environment));
+        SCOPED_TRACE(start.tried);
+        EXPECT_EQ(r.signal, 0);
+        EXPECT_FALSE(r.coreDumped);
+        EXPECT_EQ(r.exitStatus, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, std::string("aircoil: cannot open a window: ") + start.tried +
+                             "; for the command line see 'aircoil --help'\n");
+    }
+}
+
+}  // namespace
+}  // namespace aircoil

@@ -1,0 +1,27 @@
+#pragma once
+
+// Runs the built program with an exact argument vector and environment, as a shell would,
+// and collects what it wrote and how it ended.
+
+#include <string>
+#include <vector>
+
+namespace aircoil::testing_support {
+
+struct ProgramRun {
+    std::string out;
+    std::string err;
+    int exitStatus = -1;  // -1 when ended by a signal
+    int signal = 0;       // the signal that ended it, 0 if none
+    bool coreDumped = false;
+};
+
+// `arguments` excludes the program's name; `environment` is the whole environment
+// ("NAME=value"), nothing inherited. Standard input is /dev/null.
+ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::vector<std::string>& environment);
+
+// The environment of this process, less the variables named.
+std::vector<std::string> environmentWithout(const std::vector<std::string>& names);
+
+}  // namespace aircoil::testing_support

@@ -1,0 +1,73 @@
+// The rows of a search as text and as tab-separated numbers, and the numbers SearchRun gives
+// for each row.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "commands/search_command.h"
+#include "commands/search_table.h"
+#include "support/case_tables.h"
+#include "text/format_number.h"
+
+namespace aircoil {
+namespace {
+
+TEST(SearchRowText, JoinsThePiecesWithoutTheColumn) {
+    const PrintLine row{10, {"6. T", "     .16    μＨ", "     .   μＨ"}};
+    EXPECT_EQ(searchRowText(row), "6. T     .16    μＨ     .   μＨ");
+}
+
+TEST(SearchRowTsv, WritesShortestRoundTripNumbersAndLeavesMissingValuesEmpty) {
+    EXPECT_EQ(searchRowTsv({6.0, 0.1, std::nullopt}), "6\t0.1\t");
+    EXPECT_EQ(searchRowTsv({1e300, std::nullopt, 2.5}), "1e+300\t\t2.5");
+    EXPECT_EQ(searchRowTsv({-6.0, 0.0, -0.16041670740286998}), "-6\t0\t-0.16041670740286998");
+    EXPECT_EQ(searchRowTsv({0.1 + 0.2, std::nullopt, std::nullopt}), "0.30000000000000004\t\t");
+}
+
+// Every row of every case: the numbers behind the row are the ones its text shows.
+TEST(SearchRowValues, AreTheNumbersTheRowShows) {
+    for (const cases::SearchCase& c : cases::loadSearchCases()) {
+        SearchRun run = SearchCommand(c.input.view(), c.steps);
+        std::size_t rows = 0;
+        for (int pulled = 0; pulled < 200; ++pulled) {
+            const std::optional<PrintLine> line = run.next();
+            if (!line) break;
+            if (line->isBlank()) continue;
+            ++rows;
+            const SearchRowValues& v = run.rowValues();
+            EXPECT_EQ(formatNumber(v.turnValue, kStepPattern), line->pieces[0]) << c.name;
+            EXPECT_EQ(formatNumber(v.rational.value_or(0.0), kRationalColumnPattern), line->pieces[1])
+                << c.name;
+            EXPECT_EQ(formatNumber(v.logarithmic.value_or(0.0), kLogarithmicColumnPattern),
+                      line->pieces[2])
+                << c.name;
+            // Written and read back, each number is the same double.
+            const std::string tsv = searchRowTsv(v);
+            EXPECT_EQ(std::strtod(tsv.c_str(), nullptr), v.turnValue) << c.name << ": " << tsv;
+        }
+        EXPECT_EQ(rows, std::min<std::size_t>(c.rows, 100)) << c.name;
+    }
+}
+
+TEST(SearchRowValues, CarryEachFormsLatestValue) {
+    SearchRun run = SearchCommand({.coilDiameter = "20", .wireDiameter = "1", .turns = "5"}, "8");
+    std::vector<SearchRowValues> rows;
+    while (const std::optional<PrintLine> line = run.next()) {
+        if (!line->isBlank()) rows.push_back(run.rowValues());
+    }
+    ASSERT_EQ(rows.size(), 8u);
+    EXPECT_EQ(rows[0].turnValue, 6.0);
+    EXPECT_FALSE(rows[0].logarithmic);
+    EXPECT_FALSE(rows[4].logarithmic);  // T = 10: 2·T = b, still the rational form
+    ASSERT_TRUE(rows[5].logarithmic);
+    EXPECT_EQ(rows[5].rational, rows[4].rational);  // kept while the other form applies
+    EXPECT_EQ(rows[7].rational, rows[4].rational);
+    EXPECT_NE(rows[7].logarithmic, rows[5].logarithmic);
+}
+
+}  // namespace
+}  // namespace aircoil
