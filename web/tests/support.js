@@ -15,13 +15,17 @@ export const site = resolve(process.env.AIRCOIL_SITE ?? join(repo, 'build-web/si
 export const CHROMIUM_FLAGS = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic',
   '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 
-// Chromium with a fresh profile of its own; close() also removes the profile.
+// Chromium on a fresh temporary profile (playwright-core makes one for every launch).
 export async function launchBrowser() {
+  return chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args: CHROMIUM_FLAGS });
+}
+
+// Chromium on a persistent fresh profile of its own, where service workers and installing work
+// as they do for a person; close() also removes the profile.
+export async function launchProfile() {
   const profile = mkdtempSync(join(tmpdir(), 'aircoil-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: CHROMIUM_FLAGS,
+    executablePath: '/usr/bin/chromium', headless: true, args: CHROMIUM_FLAGS,
     viewport: { width: 1000, height: 560 },
   });
   return {
@@ -37,17 +41,24 @@ export async function startServer() {
   return serve(site, 0);
 }
 
-// A new page at `url` with the given viewport and pixel ratio, recording console errors and
-// uncaught exceptions.
-export async function openPage(browser, url, { width = 1000, height = 560, ratio = 1 } = {}) {
-  const page = await browser.context.newPage();
-  const session = await browser.context.newCDPSession(page);
-  await session.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: ratio, mobile: false });
+// Records console errors and uncaught exceptions of the page in page.problems.
+export function watchProblems(page) {
   page.problems = [];
   page.on('console', (message) => { if (message.type() === 'error') page.problems.push(message.text()); });
   page.on('pageerror', (error) => page.problems.push(String(error)));
-  await page.goto(url);
+}
+
+export async function windowPainted(page) {
   await page.waitForFunction(() => performance.getEntriesByName('aircoil-window-painted').length > 0);
+}
+
+// A page at `url` in a context of its own with the given viewport and device pixel ratio.
+export async function openPage(browser, url, { width = 1000, height = 560, ratio = 1 } = {}) {
+  const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: ratio });
+  const page = await context.newPage();
+  watchProblems(page);
+  await page.goto(url);
+  await windowPainted(page);
   return page;
 }
 
