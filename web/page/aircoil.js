@@ -251,6 +251,10 @@ function setUpWindow() {
     openWarning();
   };
   ok.addEventListener('click', dismissWarning);
+  // The box keeps the focus: a click beside its button or on the backdrop does not take it.
+  dialog.addEventListener('mousedown', (event) => {
+    if (event.target !== ok) event.preventDefault();
+  });
   dialog.addEventListener('cancel', (event) => {  // Escape
     event.preventDefault();
     dismissWarning();
