@@ -28,10 +28,15 @@ newer_than() {  # true when any later argument is newer than the first, or the f
 }
 
 # em++'s optimiser needs Debian's node-acorn, which Node finds only through NODE_PATH.
-if newer_than "$site/aircoil.wasm" "${core_sources[@]}" src/commands src/text src/model web/core_api.h web/build.sh; then
+# web/log_fma.cpp gives the module the desktop's logarithm (see there).
+if newer_than "$site/aircoil.wasm" "${core_sources[@]}" src/commands src/text src/model web/core_api.h \
+     web/log_fma.cpp web/build.sh; then
   echo "em++: aircoil.wasm" >&2
-  NODE_PATH=/usr/share/nodejs em++ -std=c++20 -Oz -flto -Isrc -isystem "$out/include" \
-    -DFMT_HEADER_ONLY -DFMT_STATIC_THOUSANDS_SEPARATOR=1 "${core_sources[@]}" \
+  musl_math=/usr/share/emscripten/system/lib/libc/musl/src/math
+  NODE_PATH=/usr/share/nodejs emcc -c -Oz -flto -Dhidden= -I"$musl_math" "$musl_math/log_data.c" \
+    -o "$out/log_data.o"
+  NODE_PATH=/usr/share/nodejs em++ -std=c++20 -Oz -flto -ffp-contract=off -Isrc -isystem "$out/include" \
+    -DFMT_HEADER_ONLY -DFMT_STATIC_THOUSANDS_SEPARATOR=1 "${core_sources[@]}" web/log_fma.cpp "$out/log_data.o" \
     --no-entry -sSTANDALONE_WASM -sALLOW_MEMORY_GROWTH -sEXPORTED_FUNCTIONS="$exports" \
     -o "$site/aircoil.wasm"
 fi
