@@ -21,9 +21,10 @@ using namespace aircoil::layout;
 
 // Families tried in order: the table's own, then Japanese Gothics of Windows, macOS, Android
 // and Linux. Nothing is downloaded.
+// Every family missing on a machine costs a look-up before the first frame, so the list is short.
 constexpr std::string_view kFallbackFamilies =
-    R"("MS PGothic", Meiryo, "Yu Gothic", "Hiragino Kaku Gothic ProN", "Hiragino Sans", )"
-    R"("Noto Sans CJK JP", "Noto Sans JP", IPAPGothic, "IPAexGothic", "VL PGothic", sans-serif)";
+    R"("MS PGothic", Meiryo, "Yu Gothic", "Hiragino Kaku Gothic ProN", "Noto Sans CJK JP", )"
+    R"(IPAPGothic, sans-serif)";
 
 std::string escaped(std::string_view text) {
     std::string out;

@@ -107,9 +107,13 @@ export async function instantiateCore(source) {
 const BLACK = 0xff000000;  // RGBA little-endian as one 32-bit word
 const WHITE = 0xffffffff;
 
+// The canvas's size in CSS pixels, from its markup: reading it costs no layout.
+const cssSize = (element) => [parseFloat(element.style.width), parseFloat(element.style.height)];
+
 function backingStore(canvas, ratio) {
-  const width = Math.max(1, Math.ceil(canvas.offsetWidth * ratio));
-  const height = Math.max(1, Math.ceil(canvas.offsetHeight * ratio));
+  const [cssWidth, cssHeight] = cssSize(canvas);
+  const width = Math.max(1, Math.ceil(cssWidth * ratio));
+  const height = Math.max(1, Math.ceil(cssHeight * ratio));
   if (canvas.width !== width) canvas.width = width;
   if (canvas.height !== height) canvas.height = height;
   const context = canvas.getContext('2d');
@@ -207,10 +211,15 @@ function setUpWindow() {
   const controls = [...form.querySelectorAll('input, button')];
   const box = (id) => byId(id);
 
-  const core = { ready: null, failed: false };
-  core.promise = instantiateCore(fetch('aircoil.wasm')).then(
+  // The core loads once the window is on the screen, so that it does not delay the first frame;
+  // a click before then runs as soon as it has loaded.
+  const core = { ready: null };
+  let coreLoaded;
+  core.promise = new Promise((done) => { coreLoaded = done; }).then(
+    () => instantiateCore(fetch('aircoil.wasm')),
+  ).then(
     (loaded) => { core.ready = loaded; return loaded; },
-    (error) => { core.failed = true; console.error('aircoil: the core could not be loaded', error); });
+    (error) => { console.error('aircoil: the core could not be loaded', error); });
 
   // Runs `command` with the core: at once once it is loaded, else as soon as it is.
   const withCore = (command) => {
@@ -308,7 +317,7 @@ function setUpWindow() {
       const run = loaded.search(texts, steps);
       clearPrintArea();
       const step = measureLineHeight();
-      const lowest = form.offsetHeight;
+      const lowest = cssSize(form)[1];
       const lines = document.createDocumentFragment();
       for (let y = 0; y <= lowest; y += step) {
         const line = run.next();
@@ -371,10 +380,11 @@ function setUpWindow() {
     drawLines(canvases[1], ratio);
   };
   // On a viewport narrower than the window the whole window shrinks to fit, so that nothing
-  // needs scrolling sideways; the drawings are redrawn for the pixels they then cover.
+  // needs scrolling sideways; the drawings are redrawn for the pixels they then cover. Sizes
+  // come from the markup and the viewport, so that the first frame lays out only once.
   const fit = () => {
-    const width = form.offsetWidth, height = form.offsetHeight;
-    const scale = Math.min(1, document.documentElement.clientWidth / width);
+    const [width, height] = cssSize(form);
+    const scale = Math.min(1, window.innerWidth / width);
     if (scale !== currentScale || !frame.style.width) {
       currentScale = scale;
       form.style.transform = scale < 1 ? `scale(${scale})` : '';
@@ -396,11 +406,15 @@ function setUpWindow() {
   window.addEventListener('resize', fit);
   watchRatio();
   fit();
-  requestAnimationFrame(() => performance.mark('aircoil-window-painted'));
-
-  if ('serviceWorker' in navigator) {
-    navigator.serviceWorker.register('sw.js').catch((error) => console.warn('aircoil: offline use unavailable', error));
-  }
+  // The first frame with the whole window goes out after this animation frame's paint; then the
+  // core loads and the service worker (offline use) is registered.
+  requestAnimationFrame(() => setTimeout(() => {
+    performance.mark('aircoil-window-painted');
+    coreLoaded();
+    if ('serviceWorker' in navigator) {
+      navigator.serviceWorker.register('sw.js').catch((error) => console.warn('aircoil: offline use unavailable', error));
+    }
+  }));
   if (!document.activeElement || document.activeElement === document.body) box('Text1').focus();
 }
 
