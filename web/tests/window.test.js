@@ -345,6 +345,9 @@ describe('a phone-sized viewport, 360 × 740', () => {
     }
     await page.click('#Command1');
     assert.deepEqual(await values(page, 'Text5', 'Text3'), ['13.2075', '20.']);
+    const scrolled = await page.evaluate(() => [...document.querySelectorAll('*')]
+      .filter((e) => e.scrollLeft || e.scrollTop).map((e) => e.id || e.tagName));
+    assert.deepEqual(scrolled, [], 'focusing the boxes shifted nothing inside the window');
     const inputMode = await page.evaluate(() => document.getElementById('Text1').inputMode);
     assert.equal(inputMode, '', 'the ordinary keyboard, so full-width and unit input stay possible');
     assert.deepEqual(page.problems, []);
