@@ -127,7 +127,7 @@ function compare(requests) {
   const native = spawnSync(driver, [], {
     input: requests.map(requestLine).join('\n') + '\n', maxBuffer: 1 << 30, encoding: 'utf8',
   });
-  assert.equal(native.status, 0, native.stderr);
+  assert.equal(native.status, 0, native.stderr || String(native.error));
   const answers = native.stdout.split('\n');
   assert.equal(answers.length, requests.length + 1);
   const differences = [];
