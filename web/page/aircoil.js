@@ -211,13 +211,10 @@ function setUpWindow() {
   const controls = [...form.querySelectorAll('input, button')];
   const box = (id) => byId(id);
 
-  // The core loads once the window is on the screen, so that it does not delay the first frame;
-  // a click before then runs as soon as it has loaded.
+  // The core loads at once, beside the first frame, so that the page's load event waits for it;
+  // a click before it is ready runs as soon as it is.
   const core = { ready: null };
-  let coreLoaded;
-  core.promise = new Promise((done) => { coreLoaded = done; }).then(
-    () => instantiateCore(fetch('aircoil.wasm')),
-  ).then(
+  core.promise = instantiateCore(fetch('aircoil.wasm')).then(
     (loaded) => { core.ready = loaded; return loaded; },
     (error) => { console.error('aircoil: the core could not be loaded', error); });
 
@@ -407,10 +404,9 @@ function setUpWindow() {
   watchRatio();
   fit();
   // The first frame with the whole window goes out after this animation frame's paint; then the
-  // core loads and the service worker (offline use) is registered.
+  // service worker (offline use) is registered.
   requestAnimationFrame(() => setTimeout(() => {
     performance.mark('aircoil-window-painted');
-    coreLoaded();
     if ('serviceWorker' in navigator) {
       navigator.serviceWorker.register('sw.js').catch((error) => console.warn('aircoil: offline use unavailable', error));
     }

@@ -214,6 +214,18 @@ describe('behaviour', () => {
     await page.fill('#Text4', turns);
   };
 
+  test('計算 answers at once right after the page has loaded', async () => {
+    const context = await browser.newContext();
+    const fresh = await context.newPage();
+    await fresh.goto(url);  // the load event, nothing more
+    await fresh.fill('#Text1', '20');
+    await fresh.fill('#Text2', '1');
+    await fresh.fill('#Text4', '20');
+    await fresh.click('#Command1');
+    assert.deepEqual(await values(fresh, 'Text5', 'Text3'), ['13.2075', '20.']);
+    await context.close();
+  });
+
   test('focus starts in Text1 and Tab goes round the nine controls in table order', async () => {
     await page.reload();
     assert.equal(await focused(), 'Text1');
