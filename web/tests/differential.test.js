@@ -19,10 +19,10 @@ before(async () => {
   assert.ok(core instanceof Core);
 });
 
-// ---- inputs, from a fixed seed so that a difference can be replayed ----
+// ---- inputs, from a fixed starting state so that a difference can be replayed ----
 
-function generator(seed) {
-  let state = seed >>> 0;
+function generator(start) {
+  let state = start >>> 0;
   const next = () => {  // mulberry32
     state = (state + 0x6d2b79f5) >>> 0;
     let t = state;
