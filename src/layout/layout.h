@@ -6,6 +6,7 @@
 // them with toPixels() so that high-DPI scaling enlarges it evenly.
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace aircoil::layout {
@@ -19,7 +20,7 @@ struct TwipRect {
 
 enum class ControlKind { TextBox, Button, Label };
 
-// Where a control's fill comes from (see colour_scheme.h for the concrete colours).
+// Where a control's fill comes from.
 enum class Fill {
     LightBlue,   // the input boxes
     Window,      // the window's own background: the label does not stand out
@@ -28,6 +29,30 @@ enum class Fill {
     None,        // buttons draw themselves
 };
 
+// The program's own light colour scheme, the same under any desktop theme and in any browser.
+struct Rgb {
+    std::uint8_t red, green, blue;
+};
+
+inline constexpr Rgb kWindowColour{0xFF, 0xFF, 0xFF};      // window background (highlight text)
+inline constexpr Rgb kTextColour{0x00, 0x00, 0x00};        // window text, button text, lines
+inline constexpr Rgb kButtonFaceColour{0xF0, 0xF0, 0xF0};  // button face grey
+inline constexpr Rgb kLightBlueColour{0xD8, 0xE4, 0xF8};   // input boxes
+inline constexpr Rgb kBaseColour{0xFF, 0xFF, 0xFF};        // ordinary text boxes
+inline constexpr Rgb kHighlightColour{0x00, 0x78, 0xD7};   // selected text
+
+// The concrete colour of a fill; Fill::None has none and gives the window colour.
+constexpr Rgb fillRgb(Fill fill) {
+    switch (fill) {
+        case Fill::LightBlue: return kLightBlueColour;
+        case Fill::ButtonFace: return kButtonFaceColour;
+        case Fill::Base: return kBaseColour;
+        case Fill::Window:
+        case Fill::None: return kWindowColour;
+    }
+    return kWindowColour;
+}
+
 // Point size and weight; points == 0 means the window's default font.
 struct FontEntry {
     double points;
@@ -35,6 +60,8 @@ struct FontEntry {
 };
 
 constexpr FontEntry kDefaultFont{0, false};
+// The window's typeface, a Japanese proportional Gothic; front ends fall back to similar ones.
+inline constexpr std::string_view kFontFamily = "ＭＳ Ｐゴシック";
 constexpr double kDefaultFontPoints = 9;
 
 // What a control is for; the front ends keep their controls by role, not by name.
@@ -103,29 +130,29 @@ inline constexpr std::array<ControlEntry, 13> kLabels{{
     {"Label14", ControlKind::Label, "回", {8040, 5520, 255, 255}, kDefaultFont, Fill::Window},
 }};
 
+// One of the lines Line1 ... Line22, in table order.
 struct LineEntry {
-    std::string_view name;
     int x1, y1, x2, y2;
 };
 
 // The dimensioned drawing around the picture: solid, one pixel wide, first point to second
 // point inclusive.
 inline constexpr std::array<LineEntry, 22> kLines{{
-    {"Line1", 6600, 2640, 5400, 2640},  {"Line2", 6720, 3600, 5400, 3600},
-    {"Line3", 7200, 3840, 7440, 3840},  {"Line4", 7560, 3840, 7800, 3840},
-    {"Line5", 6480, 1920, 6480, 2400},  {"Line6", 7560, 1920, 7560, 2520},
-    {"Line7", 5880, 2280, 5880, 2640},  {"Line8", 5880, 3960, 5880, 3600},
-    {"Line9", 5880, 3600, 5760, 3840},  {"Line10", 5880, 3600, 6000, 3840},
-    {"Line11", 5880, 2640, 6000, 2520}, {"Line12", 5880, 2640, 5760, 2520},
-    {"Line13", 6480, 2040, 6840, 2040}, {"Line14", 7200, 2040, 7560, 2040},
-    {"Line15", 6480, 2040, 6600, 1920}, {"Line16", 6480, 2040, 6600, 2160},
-    {"Line17", 7440, 1920, 7560, 2040}, {"Line18", 7560, 2040, 7440, 2160},
-    {"Line19", 7560, 3840, 7680, 3720}, {"Line20", 7440, 3840, 7320, 3960},
-    {"Line21", 7320, 3720, 7440, 3840}, {"Line22", 7560, 3840, 7680, 3960},
+    {6600, 2640, 5400, 2640},  {6720, 3600, 5400, 3600},  // Line1, Line2
+    {7200, 3840, 7440, 3840},  {7560, 3840, 7800, 3840},  // Line3, Line4
+    {6480, 1920, 6480, 2400},  {7560, 1920, 7560, 2520},  // Line5, Line6
+    {5880, 2280, 5880, 2640},  {5880, 3960, 5880, 3600},  // Line7, Line8
+    {5880, 3600, 5760, 3840},  {5880, 3600, 6000, 3840},  // Line9, Line10
+    {5880, 2640, 6000, 2520},  {5880, 2640, 5760, 2520},  // Line11, Line12
+    {6480, 2040, 6840, 2040},  {7200, 2040, 7560, 2040},  // Line13, Line14
+    {6480, 2040, 6600, 1920},  {6480, 2040, 6600, 2160},  // Line15, Line16
+    {7440, 1920, 7560, 2040},  {7560, 2040, 7440, 2160},  // Line17, Line18
+    {7560, 3840, 7680, 3720},  {7440, 3840, 7320, 3960},  // Line19, Line20
+    {7320, 3720, 7440, 3840},  {7560, 3840, 7680, 3960},  // Line21, Line22
 }};
 
 inline constexpr TwipRect kClientArea{0, 0, 14580, 7275};
-inline constexpr TwipRect kImage1{6360, 2400, 1230, 1590};  // the coil picture, 82 x 106
+inline constexpr TwipRect kImage1{6360, 2400, 1230, 1590};  // the coil picture (coil_drawing.h)
 
 inline constexpr std::string_view kWindowCaption = "Form1";
 inline constexpr std::string_view kApplicationTitle = "aircoil";  // title of the warning box

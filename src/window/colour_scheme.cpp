@@ -31,15 +31,6 @@ void useProgramLook() {
     QApplication::setPalette(lightScheme());
 }
 
-QColor fillColour(layout::Fill fill) {
-    switch (fill) {
-        case layout::Fill::LightBlue: return colours::kLightBlue;
-        case layout::Fill::ButtonFace: return colours::kButtonFace;
-        case layout::Fill::Base: return colours::kBase;
-        case layout::Fill::Window:
-        case layout::Fill::None: return colours::kWindow;
-    }
-    return colours::kWindow;
-}
+QColor fillColour(layout::Fill fill) { return colours::toQColor(layout::fillRgb(fill)); }
 
 }  // namespace aircoil

@@ -7,15 +7,16 @@
 
 namespace aircoil {
 
-// The program's own light colour scheme, so that the window looks the same under any desktop
-// theme (a dark theme must not turn black captions white on the white window).
+// The program's own light colour scheme (layout.h), so that the window looks the same under any
+// desktop theme (a dark theme must not turn black captions white on the white window).
 namespace colours {
-inline const QColor kWindow{0xFF, 0xFF, 0xFF};      // window background (highlight text)
-inline const QColor kText{0x00, 0x00, 0x00};        // window text, button text, lines
-inline const QColor kButtonFace{0xF0, 0xF0, 0xF0};  // button face grey
-inline const QColor kLightBlue{0xD8, 0xE4, 0xF8};   // input boxes
-inline const QColor kBase{0xFF, 0xFF, 0xFF};        // ordinary text boxes
-inline const QColor kHighlight{0x00, 0x78, 0xD7};   // selected text
+inline QColor toQColor(layout::Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+inline const QColor kWindow = toQColor(layout::kWindowColour);
+inline const QColor kText = toQColor(layout::kTextColour);
+inline const QColor kButtonFace = toQColor(layout::kButtonFaceColour);
+inline const QColor kLightBlue = toQColor(layout::kLightBlueColour);
+inline const QColor kBase = toQColor(layout::kBaseColour);
+inline const QColor kHighlight = toQColor(layout::kHighlightColour);
 }  // namespace colours
 
 QPalette lightScheme();

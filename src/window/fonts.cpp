@@ -11,7 +11,9 @@ namespace {
 // the largest part of the start-up cost beyond a bare window.
 const QStringList& installedFamilies() {
     static const QStringList families = [] {
-        const QStringList preferred = {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
+        const QString tableFamily = QString::fromUtf8(
+            layout::kFontFamily.data(), static_cast<qsizetype>(layout::kFontFamily.size()));
+        const QStringList preferred = {tableFamily, QStringLiteral("IPAPGothic"),
                                        QStringLiteral("IPAexGothic"), QStringLiteral("Noto Sans CJK JP"),
                                        QStringLiteral("VL PGothic")};
         const QStringList all = QFontDatabase::families();

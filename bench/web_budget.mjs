@@ -1,0 +1,95 @@
+// Budgets of the web page, measured in headless Chromium (not a test: figures to read).
+//   node bench/web_budget.mjs [rounds]      (after scripts/web --build; run from the repository)
+// 1. size: the page's own files, each gzip-compressed (level 9), added up;
+// 2. start: navigation start to the whole window painted, against a page showing one line of
+//    Japanese text; the two load alternately, each in a fresh context, medians over all rounds;
+// 3. サーチ and 計算: from the click to the rows or results laid out (the click's handlers plus
+//    the style and layout they cause, i.e. everything before the frame is painted), medians.
+import { readFileSync, readdirSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { spawn } from 'node:child_process';
+import { launchBrowser, site } from '../web/tests/support.js';
+
+const rounds = Number(process.argv[2] ?? 30);
+const median = (list) => {
+  const sorted = [...list].sort((a, b) => a - b);
+  const mid = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
+};
+const ms = (v) => `${v.toFixed(2)} ms`;
+
+// ---- size ----
+let total = 0;
+console.log('file                     bytes     gzip');
+for (const file of readdirSync(site).sort()) {
+  const bytes = readFileSync(join(site, file));
+  const packed = gzipSync(bytes, { level: 9 }).length;
+  total += packed;
+  console.log(`${file.padEnd(22)} ${String(bytes.length).padStart(7)}  ${String(packed).padStart(7)}`);
+}
+console.log(`all files, gzip: ${(total / 1024).toFixed(1)} KiB (${total} bytes; budget 120 KB)\n`);
+
+// ---- start ----
+// Both served by a server process of their own, so that driving the browser from this process
+// does not delay the answers.
+async function serverProcess(folder) {
+  const child = spawn(process.execPath, [fileURLToPath(new URL('../web/serve.mjs', import.meta.url)), folder, '0'],
+    { stdio: ['ignore', 'pipe', 'inherit'] });
+  const url = await new Promise((done) => child.stdout.once('data', (d) => done(/http:\S+/.exec(String(d))[0])));
+  return { url, close: () => child.kill() };
+}
+const siteServer = await serverProcess(site);
+const url = siteServer.url;
+const baselineServer = await serverProcess(fileURLToPath(new URL('web/', import.meta.url)));
+const browser = await launchBrowser();
+const paintedAt = async (address) => {
+  const context = await browser.newContext({ viewport: { width: 1000, height: 560 } });
+  const page = await context.newPage();
+  await page.goto(address);
+  await page.waitForFunction(() => performance.getEntriesByName('aircoil-window-painted').length > 0);
+  const at = await page.evaluate(() => performance.getEntriesByName('aircoil-window-painted')[0].startTime);
+  await context.close();
+  return at;
+};
+const baseline = [], program = [];
+await paintedAt(`${baselineServer.url}baseline.html`);  // warm both once
+await paintedAt(url);
+for (let i = 0; i < rounds; ++i) {
+  baseline.push(await paintedAt(`${baselineServer.url}baseline.html`));
+  program.push(await paintedAt(url));
+}
+const [b, p] = [median(baseline), median(program)];
+console.log(`start to painted, median of ${rounds}: baseline ${ms(b)}, aircoil ${ms(p)}, ratio ${(p / b).toFixed(3)} (budget 1.5)\n`);
+
+// ---- clicks ----
+const context = await browser.newContext({ viewport: { width: 1000, height: 560 } });
+const page = await context.newPage();
+await page.goto(url);
+await page.waitForFunction(() => performance.getEntriesByName('aircoil-window-painted').length > 0);
+await page.fill('#Text1', '20');
+await page.fill('#Text2', '1');
+await page.fill('#Text4', '5');
+const clickTimes = (id, times) => page.evaluate(async ([button, n]) => {
+  const samples = [];
+  for (let i = 0; i < n; ++i) {
+    const start = performance.now();
+    document.getElementById(button).click();
+    void document.getElementById('Form1').getBoundingClientRect();  // style and layout now
+    samples.push(performance.now() - start);
+    await new Promise((done) => requestAnimationFrame(() => setTimeout(done)));
+  }
+  return samples;
+}, [id, times]);
+for (const steps of ['10', '1e4', '1e9', '1e300']) {
+  await page.fill('#Text8', steps);
+  const samples = await clickTimes('Command4', 200);
+  const rows = await page.evaluate(() => document.querySelectorAll('#PrintArea .row').length);
+  console.log(`サーチ, ${steps.padEnd(5)} steps: median ${ms(median(samples))}, ${rows} rows shown (budget 16 ms)`);
+}
+const calculate = await clickTimes('Command1', 200);
+console.log(`計算: median ${ms(median(calculate))} (budget 5 ms)`);
+await browser.close();
+siteServer.close();
+baselineServer.close();

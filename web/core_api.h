@@ -1,0 +1,42 @@
+#pragma once
+
+// The core as plain C functions over byte buffers: what the WebAssembly module exports to the
+// page, and what the native differential driver calls, so both run the very same code.
+//
+// Texts go in through four input slots (UTF-8 bytes, any content): the caller asks a slot for
+// room of n bytes, writes them there, then runs a command. Answers come back as bytes in one
+// output buffer that stays valid until the next call.
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" {
+
+// Input slots.
+enum AircoilSlot { kSlotCoilDiameter = 0, kSlotWireDiameter = 1, kSlotTurns = 2, kSlotSteps = 3 };
+
+// Room for `size` bytes of the slot's text; the text is exactly these bytes.
+char* aircoil_input(int slot, std::size_t size);
+
+// The output buffer of the last answer.
+const char* aircoil_output();
+std::size_t aircoil_output_size();
+
+// 計算 over the first three slots: 1 with the output "inductance\tlength", or 0 when refused.
+int aircoil_calculate();
+
+// サーチ over all four slots: starts a new search, replacing any earlier one.
+void aircoil_search_start();
+// The next line: -1 when there is none; otherwise the line's column (0 for none) with its pieces
+// joined by tabs in the output (empty for a blank line).
+int aircoil_search_next();
+// 0 running, 1 completed, 2 stopped on a step that cannot be computed.
+int aircoil_search_status();
+
+// readNumber over the first slot.
+double aircoil_read_number();
+// formatNumber with one of the five patterns (0 inductance, 1 length, 2 step, 3 rational
+// column, 4 logarithmic column): 1 with the text in the output, 0 when the value has none.
+int aircoil_format_number(int pattern, double value);
+
+}

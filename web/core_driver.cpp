@@ -1,0 +1,101 @@
+// The native side of the differential run of the WebAssembly core: answers requests through
+// the same C functions the wasm module exports (core_api.h), one answer line per request line.
+// web/tests/differential.test.js sends the same requests to the wasm module and compares.
+//
+// Requests (tab-separated; texts as hex of their bytes, doubles as hex of their 64 bits):
+//   C coil wire turns          -> "R inductance length" or "W"
+//   S coil wire turns steps n  -> up to n lines "column:pieces" joined by 0x1E, then the status
+//   N text                     -> the bits of readNumber(text)
+//   F pattern bits             -> the text through the pattern, or "-" when it has none
+
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "core_api.h"
+
+namespace {
+
+std::vector<std::string> fields(const std::string& line) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t tab = line.find('\t', start);
+        out.push_back(line.substr(start, tab - start));
+        if (tab == std::string::npos) return out;
+        start = tab + 1;
+    }
+}
+
+int hexDigit(char c) { return c <= '9' ? c - '0' : c - 'a' + 10; }
+
+std::string bytes(const std::string& hex) {
+    std::string out;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+        out.push_back(static_cast<char>(hexDigit(hex[i]) * 16 + hexDigit(hex[i + 1])));
+    }
+    return out;
+}
+
+void setInput(AircoilSlot slot, const std::string& hex) {
+    const std::string text = bytes(hex);
+    if (!text.empty()) std::memcpy(aircoil_input(slot, text.size()), text.data(), text.size());
+    else aircoil_input(slot, 0);
+}
+
+std::string output() { return std::string(aircoil_output(), aircoil_output_size()); }
+
+std::string bitsOf(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    char text[17];
+    std::snprintf(text, sizeof text, "%016" PRIx64, bits);
+    return text;
+}
+
+double doubleOf(const std::string& hex) {
+    const std::uint64_t bits = std::stoull(hex, nullptr, 16);
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+std::string answer(const std::vector<std::string>& f) {
+    const std::string& kind = f.at(0);
+    if (kind == "C" || kind == "S") {
+        setInput(kSlotCoilDiameter, f.at(1));
+        setInput(kSlotWireDiameter, f.at(2));
+        setInput(kSlotTurns, f.at(3));
+    }
+    if (kind == "C") return aircoil_calculate() ? "R\t" + output() : "W";
+    if (kind == "S") {
+        setInput(kSlotSteps, f.at(4));
+        aircoil_search_start();
+        const long limit = std::stol(f.at(5));
+        std::string out;
+        for (long i = 0; i < limit; ++i) {
+            const int column = aircoil_search_next();
+            if (column < 0) break;
+            out += std::to_string(column) + ':' + output() + '\x1e';
+        }
+        return out + std::to_string(aircoil_search_status());
+    }
+    if (kind == "N") {
+        setInput(kSlotCoilDiameter, f.at(1));
+        return bitsOf(aircoil_read_number());
+    }
+    if (kind == "F") return aircoil_format_number(std::stoi(f.at(1)), doubleOf(f.at(2))) ? output() : "-";
+    return "?";
+}
+
+}  // namespace
+
+int main() {
+    std::ios::sync_with_stdio(false);
+    for (std::string line; std::getline(std::cin, line);) std::cout << answer(fields(line)) << '\n';
+    return std::cout ? 0 : 1;
+}

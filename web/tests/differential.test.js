@@ -1,0 +1,191 @@
+// The WebAssembly core against the native one: the same generated inputs through the same C
+// functions (web/core_api.h), native in build-web/core_driver, wasm in node through the page's
+// own loader; every answer must be byte for byte the same. Then every row of the case tables,
+// with its exact bytes (also those no one can type), through the wasm core.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { before, test } from 'node:test';
+import { Core, PATTERN, SEARCH, instantiateCore } from '../page/aircoil.js';
+import { calculateCases, searchCases, site, unescapeBytes } from './support.js';
+
+const COUNT = 100_000;
+const driver = join(site, '..', 'core_driver');
+let core;
+
+before(async () => {
+  core = await instantiateCore(readFileSync(join(site, 'aircoil.wasm')));
+  assert.ok(core instanceof Core);
+});
+
+// ---- inputs, from a fixed starting state so that a difference can be replayed ----
+
+function generator(start) {
+  let state = start >>> 0;
+  const next = () => {  // mulberry32
+    state = (state + 0x6d2b79f5) >>> 0;
+    let t = state;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+  const int = (n) => Math.floor(next() * n);
+  const pick = (list) => list[int(list.length)];
+  const bits = new DataView(new ArrayBuffer(8));
+  const anyDouble = () => {
+    bits.setUint32(0, int(2 ** 32));
+    bits.setUint32(4, int(2 ** 32));
+    return bits.getFloat64(0);
+  };
+  return { next, int, pick, anyDouble };
+}
+
+const ATOMS = ['0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '.', 'e', 'E', 'd', 'D', '+', '-', ' ', '\t',
+  ',', 'mm', '０', '１', '５', '９', '．', '＋', '－', 'ｅ', 'Ｄ', '　', 'x', '&H', 'ターン', '\n', '\r', '\0'];
+const utf8 = new TextEncoder();
+
+// A text as a user might type it, or worse.
+function text(g) {
+  const kind = g.next();
+  if (kind < 0.45) {  // an ordinary number, maybe with a unit or blanks
+    let t = String(g.int(10 ** g.int(4)));
+    if (g.next() < 0.5) t += '.' + String(g.int(10 ** (1 + g.int(4))));
+    if (g.next() < 0.1) t = `${t}e${g.int(9) - 4}`;
+    if (g.next() < 0.1) t += g.pick(['mm', ' ', ',5', '㎜']);
+    return utf8.encode(g.next() < 0.05 ? `-${t}` : t);
+  }
+  if (kind < 0.65) {  // any double, written in one of JavaScript's ways
+    const v = g.anyDouble();
+    const t = g.next() < 0.5 ? String(v) : Number.isFinite(v) ? v.toExponential(g.int(20)) : String(v);
+    return utf8.encode(t);
+  }
+  if (kind < 0.9) {
+    let t = '';
+    for (let n = g.int(12); n > 0; --n) t += g.pick(ATOMS);
+    return utf8.encode(t);
+  }
+  return Uint8Array.from({ length: g.int(8) }, () => g.int(256));
+}
+
+function steps(g) {
+  const kind = g.next();
+  if (kind < 0.6) return utf8.encode(String(g.int(40) - 2));
+  if (kind < 0.75) return utf8.encode(g.pick(['1e300', '1e9', '2.5', '1e308', '-1e400', '１２']));
+  return text(g);
+}
+
+// A double that tests rounding: any bits, short decimals, exact and near halves, big values.
+function value(g) {
+  const kind = g.next();
+  const sign = g.next() < 0.2 ? -1 : 1;
+  if (kind < 0.3) return g.anyDouble();
+  if (kind < 0.6) return sign * (g.int(100_000) / 10 ** g.int(7));
+  if (kind < 0.8) return sign * ((2 * g.int(100_000) + 1) / (2 * 10 ** g.int(6)));
+  if (kind < 0.9) return sign * g.next() * 10 ** (g.int(40) - 10);
+  return sign * g.pick([0, -0, 0.5, 1.005, 2.675, 9.99995, 0.99995, 1e15, 9007199254740993, 1e21, 1e300, 5e-324]);
+}
+
+// ---- one request, answered the same way on both sides ----
+
+const hex = (bytes) => Buffer.from(bytes).toString('hex');
+const bitsHex = (v) => { const b = Buffer.alloc(8); b.writeDoubleBE(v); return b.toString('hex'); };
+
+function wasmAnswer(request) {
+  const e = core.exports;
+  const out = () => core.output();
+  const [kind] = request;
+  if (kind === 'C') {
+    core.setCoil({ coilDiameter: request[1], wireDiameter: request[2], turns: request[3] });
+    return e.aircoil_calculate() ? `R\t${out()}` : 'W';
+  }
+  if (kind === 'S') {
+    core.setCoil({ coilDiameter: request[1], wireDiameter: request[2], turns: request[3] });
+    core.setInput(3, request[4]);
+    e.aircoil_search_start();
+    let answer = '';
+    for (let i = 0; i < request[5]; ++i) {
+      const column = e.aircoil_search_next();
+      if (column < 0) break;
+      answer += `${column}:${out()}\x1e`;
+    }
+    return answer + e.aircoil_search_status();
+  }
+  if (kind === 'N') return bitsHex(core.readNumber(request[1]));
+  return e.aircoil_format_number(request[1], request[2]) ? out() : '-';
+}
+
+function requestLine(request) {
+  const [kind] = request;
+  if (kind === 'C') return ['C', hex(request[1]), hex(request[2]), hex(request[3])].join('\t');
+  if (kind === 'S') return ['S', hex(request[1]), hex(request[2]), hex(request[3]), hex(request[4]), request[5]].join('\t');
+  if (kind === 'N') return `N\t${hex(request[1])}`;
+  return `F\t${request[1]}\t${bitsHex(request[2])}`;
+}
+
+function compare(requests) {
+  const native = spawnSync(driver, [], {
+    input: requests.map(requestLine).join('\n') + '\n', maxBuffer: 1 << 30, encoding: 'utf8',
+  });
+  assert.equal(native.status, 0, native.stderr || String(native.error));
+  const answers = native.stdout.split('\n');
+  assert.equal(answers.length, requests.length + 1);
+  const differences = [];
+  requests.forEach((request, i) => {
+    const wasm = wasmAnswer(request);
+    if (wasm !== answers[i] && differences.length < 5) differences.push({ request: requestLine(request), native: answers[i], wasm });
+  });
+  assert.deepEqual(differences, []);
+}
+
+test(`計算: ${COUNT} random inputs answer the same`, () => {
+  const g = generator(1);
+  compare(Array.from({ length: COUNT }, () => ['C', text(g), text(g), text(g)]));
+});
+
+test(`サーチ: ${COUNT} random inputs print the same lines and end the same`, () => {
+  const g = generator(2);
+  compare(Array.from({ length: COUNT }, () => ['S', text(g), text(g), text(g), steps(g), 2 + g.int(24)]));
+});
+
+test(`readNumber: ${COUNT} random texts read as the same double`, () => {
+  const g = generator(3);
+  compare(Array.from({ length: COUNT }, () => ['N', text(g)]));
+});
+
+for (const [name, pattern] of Object.entries(PATTERN)) {
+  test(`formatNumber, ${name} pattern: ${COUNT} numbers written the same`, () => {
+    const g = generator(10 + pattern);
+    compare(Array.from({ length: COUNT }, () => ['F', pattern, value(g)]));
+  });
+}
+
+test('every calculate case, with its exact bytes, through the wasm core', () => {
+  for (const c of calculateCases()) {
+    const readout = core.calculate({
+      coilDiameter: unescapeBytes(c.coilDiameter), wireDiameter: unescapeBytes(c.wireDiameter), turns: unescapeBytes(c.turns),
+    });
+    assert.deepEqual(readout, c.expected, c.name);
+  }
+});
+
+test('every search case, with its exact bytes, through the wasm core', () => {
+  for (const c of searchCases()) {
+    const run = core.search({
+      coilDiameter: unescapeBytes(c.coilDiameter), wireDiameter: unescapeBytes(c.wireDiameter), turns: unescapeBytes(c.turns),
+    }, unescapeBytes(c.steps));
+    const rows = [];
+    let closing = false;
+    for (let line = run.next(); line; line = run.next()) {
+      if (line.column) {
+        assert.equal(line.column, 10, c.name);
+        rows.push(line.pieces);
+      }
+      closing = line.pieces.length === 0;
+    }
+    assert.equal(rows.length, c.rows, c.name);
+    c.leadingRows.forEach((pieces, i) => assert.deepEqual(rows[i].slice(0, pieces.length), pieces, `${c.name} row ${i + 1}`));
+    assert.equal(run.status, c.stopped ? SEARCH.stopped : SEARCH.completed, c.name);
+    if (!c.stopped) assert.ok(closing, `${c.name}: closing blank line`);
+  }
+});
