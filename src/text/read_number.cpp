@@ -185,68 +185,91 @@ bool isFullWidthDigitAt(std::string_view text, std::size_t i) {
            byteAt(text, i + 2) >= '\x90' && byteAt(text, i + 2) <= '\x99';
 }
 
-std::optional<double> readShortDecimal(std::string_view text) {
-    if (!kDoubleArithmetic) return std::nullopt;
-    std::size_t i = 0;
-    const bool negative = byteAt(text, i) == '-';
-    if (negative || byteAt(text, i) == '+') ++i;
-
-    std::uint64_t digits = 0;  // value = digits x 10^exponent
+// A short decimal as read so far: value = digits x 10^exponent; `next` is the byte after it.
+struct ShortDecimal {
+    std::uint64_t digits = 0;
     std::int64_t exponent = 0;
+    std::size_t next = 0;
+};
+
+// Digits (ASCII or full-width) with at most one point, from text[start]; no value if there is
+// no digit or more than kShortDigits significant ones.
+std::optional<ShortDecimal> readShortMantissa(std::string_view text, std::size_t start) {
+    ShortDecimal d{.next = start};
     int significantDigits = 0;
     bool anyDigit = false;
     bool seenPoint = false;
     for (;;) {
-        int digit = 0;
-        if (isAsciiDigit(byteAt(text, i))) {
-            digit = text[i] - '0';
-            i += 1;
-        } else if (isFullWidthDigitAt(text, i)) {
-            digit = text[i + 2] - '\x90';
-            i += 3;
-        } else if (byteAt(text, i) == '.' && !seenPoint) {
+        std::uint64_t digit = 0;
+        if (isAsciiDigit(byteAt(text, d.next))) {
+            digit = static_cast<std::uint64_t>(text[d.next] - '0');
+            d.next += 1;
+        } else if (isFullWidthDigitAt(text, d.next)) {
+            digit = static_cast<std::uint64_t>(text[d.next + 2] - '\x90');
+            d.next += 3;
+        } else if (byteAt(text, d.next) == '.' && !seenPoint) {
             seenPoint = true;
-            i += 1;
+            d.next += 1;
             continue;
         } else {
             break;
         }
         anyDigit = true;
-        if (seenPoint) --exponent;
-        if (digits == 0 && digit == 0) continue;  // a leading zero
+        if (seenPoint) --d.exponent;
+        if (d.digits == 0 && digit == 0) continue;  // a leading zero
         if (++significantDigits > kShortDigits) return std::nullopt;
-        digits = digits * 10 + static_cast<std::uint64_t>(digit);
+        d.digits = d.digits * 10 + digit;
     }
     if (!anyDigit) return std::nullopt;
+    return d;
+}
 
-    const char letter = byteAt(text, i);
-    if (letter == 'E' || letter == 'e' || letter == 'D' || letter == 'd') {
-        ++i;
-        const bool exponentNegative = byteAt(text, i) == '-';
-        if (exponentNegative || byteAt(text, i) == '+') ++i;
-        std::int64_t written = 0;
-        for (int count = 0; isAsciiDigit(byteAt(text, i)); ++i) {
-            if (++count > kShortExponentDigits) return std::nullopt;
-            written = written * 10 + (text[i] - '0');
-        }
-        exponent += exponentNegative ? -written : written;
+// An optional ASCII exponent after the mantissa, added to its exponent; no value if it has more
+// than kShortExponentDigits digits.
+std::optional<ShortDecimal> readShortExponent(std::string_view text, ShortDecimal d) {
+    const char letter = byteAt(text, d.next);
+    if (letter != 'E' && letter != 'e' && letter != 'D' && letter != 'd') return d;
+    ++d.next;
+    const bool negative = byteAt(text, d.next) == '-';
+    if (negative || byteAt(text, d.next) == '+') ++d.next;
+    std::int64_t written = 0;
+    for (int count = 0; isAsciiDigit(byteAt(text, d.next)); ++d.next) {
+        if (++count > kShortExponentDigits) return std::nullopt;
+        written = written * 10 + (text[d.next] - '0');
     }
-    // The number has ended only at the end of the text or at an ASCII character other than a
-    // blank; after a blank or a non-ASCII character it may go on.
-    const char end = byteAt(text, i);
-    if (static_cast<unsigned char>(end) >= 0x80 || end == ' ' || end == '\t' || end == '\n') {
+    d.exponent += negative ? -written : written;
+    return d;
+}
+
+// The number has ended only at the end of the text or at an ASCII character other than a
+// blank; after a blank or a non-ASCII character it may go on.
+bool endsNumber(char c) {
+    return static_cast<unsigned char>(c) < 0x80 && c != ' ' && c != '\t' && c != '\n';
+}
+
+// The correctly rounded magnitude of digits x 10^exponent where one operation of two exact
+// doubles gives it; no value elsewhere.
+std::optional<double> exactMagnitude(const ShortDecimal& d) {
+    if (d.digits == 0) return 0.0;  // zero whatever its exponent
+    if (d.digits > kLargestExactInteger || d.exponent > kLargestExactPower ||
+        d.exponent < -kLargestExactPower) {
         return std::nullopt;
     }
+    const auto mantissa = static_cast<double>(d.digits);
+    const double power = kExactPowersOfTen[static_cast<std::size_t>(d.exponent < 0 ? -d.exponent : d.exponent)];
+    return d.exponent < 0 ? mantissa / power : mantissa * power;
+}
 
-    if (digits == 0) return 0.0;  // zero whatever its sign and exponent
-    if (digits > kLargestExactInteger || exponent > kLargestExactPower ||
-        exponent < -kLargestExactPower) {
-        return std::nullopt;
-    }
-    const auto mantissa = static_cast<double>(digits);
-    const double power = kExactPowersOfTen[static_cast<std::size_t>(exponent < 0 ? -exponent : exponent)];
-    const double magnitude = exponent < 0 ? mantissa / power : mantissa * power;
-    return negative ? -magnitude : magnitude;
+std::optional<double> readShortDecimal(std::string_view text) {
+    if (!kDoubleArithmetic) return std::nullopt;
+    const bool negative = byteAt(text, 0) == '-';
+    const std::size_t start = (negative || byteAt(text, 0) == '+') ? 1 : 0;
+    std::optional<ShortDecimal> decimal = readShortMantissa(text, start);
+    if (decimal) decimal = readShortExponent(text, *decimal);
+    if (!decimal || !endsNumber(byteAt(text, decimal->next))) return std::nullopt;
+    const std::optional<double> magnitude = exactMagnitude(*decimal);
+    if (!magnitude || *magnitude == 0.0) return magnitude;  // zero never takes the sign
+    return negative ? -*magnitude : *magnitude;
 }
 
 }  // namespace
