@@ -17,33 +17,37 @@ constexpr double kThreePi = 9.42;
 constexpr double kLogOffset = 0.5;
 constexpr double kNanohenriesPerMicrohenry = 1000.0;  // the forms give nanohenries
 
-// One value of a formula that remembers whether it, or any value it was computed from, left
-// the range of a double (infinite or NaN). The arithmetic is plain double arithmetic in the
-// order the expression is written, so a formula keeps its grouping and its exact results while
-// every intermediate is checked.
+// One value of a formula that knows whether it, or any value it was computed from, left the
+// range of a double. A value out of range (infinite or NaN) carries into every later value
+// through +, −, ×, ln and as a dividend; only as a divisor can it vanish (x / ∞ = 0). So each
+// divisor is checked as it is used, and the end value when it is read. The arithmetic is plain
+// double arithmetic in the order the expression is written: a formula keeps its grouping and
+// its exact results while every intermediate counts.
 class Checked {
 public:
     // Implicit, so that inputs and constants enter a formula as they are written.
-    Checked(double v) : value_(v), inRange_(std::isfinite(v)) {}
+    Checked(double v) : value_(v) {}
 
     friend Checked operator+(Checked l, Checked r) { return {l.value_ + r.value_, l, r}; }
     friend Checked operator-(Checked l, Checked r) { return {l.value_ - r.value_, l, r}; }
     friend Checked operator*(Checked l, Checked r) { return {l.value_ * r.value_, l, r}; }
-    friend Checked operator/(Checked l, Checked r) { return {l.value_ / r.value_, l, r}; }
+    friend Checked operator/(Checked l, Checked r) {
+        return {l.value_ / r.value_, l, r, std::isfinite(r.value_)};
+    }
     friend Checked log(Checked x) { return {std::log(x.value_), x, x}; }
 
     // The value, or none if anything on its way left the range.
     std::optional<double> value() const {
-        if (inRange_) return value_;
+        if (divisorsInRange_ && std::isfinite(value_)) return value_;
         return std::nullopt;
     }
 
 private:
-    Checked(double v, Checked l, Checked r)
-        : value_(v), inRange_(l.inRange_ && r.inRange_ && std::isfinite(v)) {}
+    Checked(double v, Checked l, Checked r, bool divisorInRange = true)
+        : value_(v), divisorsInRange_(l.divisorsInRange_ && r.divisorsInRange_ && divisorInRange) {}
 
     double value_;
-    bool inRange_;
+    bool divisorsInRange_ = true;
 };
 
 // Rational function shared by both forms; its denominator is >= 1 for every x >= 0 that the
