@@ -11,6 +11,9 @@ if [ -z "${AIRCOIL_SHOT_INNER:-}" ]; then
   export AIRCOIL_SHOT_INNER=1
   exec xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" "$0"
 fi
+source scripts/control_centres.sh
+command1=($(control_centre Command1)); command4=($(control_centre Command4))
+text8=($(control_centre Text8))
 export XDG_RUNTIME_DIR=$(mktemp -d)
 build-run/src/app/aircoil & pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
@@ -19,9 +22,9 @@ xdotool windowfocus --sync "$window"; sleep 0.3
 click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.2; }
 xdotool type --delay 30 "20"; xdotool key Tab; xdotool type --delay 30 "1"
 xdotool key Tab Tab; xdotool type --delay 30 "5"
-click_at 628 320          # 計算
-click_at 500 377; xdotool type --delay 30 "8"
-click_at 584 376          # サーチ
+click_at "${command1[@]}"    # 計算
+click_at "${text8[@]}"; xdotool type --delay 30 "8"
+click_at "${command4[@]}"    # サーチ
 xdotool mousemove --window "$window" 900 460; sleep 0.3
 import -window "$window" docs/screenshot.png
 echo "wrote docs/screenshot.png"

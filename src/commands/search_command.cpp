@@ -1,7 +1,7 @@
 #include "commands/search_command.h"
 
 #include <limits>
-#include <string>
+#include <utility>
 
 #include "model/coil_model.h"
 #include "text/format_number.h"

@@ -5,79 +5,94 @@
 namespace aircoil {
 namespace {
 
-// Coefficients of the handbook approximation, each the double nearest the decimal written.
+// Coefficients of the approximation, each the double nearest the decimal written.
 constexpr double kF1NumeratorLinear = 0.383901;
 constexpr double kF1NumeratorSquare = 0.017108;
 constexpr double kF1DenominatorLinear = 0.258952;
 constexpr double kF2Linear = 0.093842;
 constexpr double kF2Square = 0.002029;
 constexpr double kF2Cube = 0.000801;
-constexpr double kPi = 3.14;          // the handbook's rounded circle constant, on purpose
+constexpr double kPi = 3.14;  // rounded to two decimals on purpose: the results depend on it
 constexpr double kThreePi = 9.42;
 constexpr double kLogOffset = 0.5;
-constexpr double kScale = 1000.0;     // the formulas give nanohenries
+constexpr double kNanohenriesPerMicrohenry = 1000.0;  // the forms give nanohenries
 
-bool finite(double v) { return std::isfinite(v); }
-
-// Passes values through and remembers whether any of them left the range of a double, so
-// that every intermediate of a form is checked while the formula keeps its written grouping.
-class RangeCheck {
+// One value of a formula that knows whether it, or any value it was computed from, left the
+// range of a double. A value out of range (infinite or NaN) carries into every later value
+// through +, −, ×, ln and as a dividend; only as a divisor can it vanish (x / ∞ = 0). So each
+// divisor is checked as it is used, and the end value when it is read. The arithmetic is plain
+// double arithmetic in the order the expression is written: a formula keeps its grouping and
+// its exact results while every intermediate counts.
+class Checked {
 public:
-    double operator()(double v) {
-        inRange_ = inRange_ && finite(v);
-        return v;
+    // Implicit, so that inputs and constants enter a formula as they are written.
+    Checked(double v) : value_(v) {}
+
+    friend Checked operator+(Checked l, Checked r) { return {l.value_ + r.value_, l, r}; }
+    friend Checked operator-(Checked l, Checked r) { return {l.value_ - r.value_, l, r}; }
+    friend Checked operator*(Checked l, Checked r) { return {l.value_ * r.value_, l, r}; }
+    friend Checked operator/(Checked l, Checked r) {
+        return {l.value_ / r.value_, l, r, std::isfinite(r.value_)};
     }
-    std::optional<double> result(double q) const {
-        if (inRange_ && finite(q)) return q;
+    friend Checked log(Checked x) { return {std::log(x.value_), x, x}; }
+
+    // The value, or none if anything on its way left the range.
+    std::optional<double> value() const {
+        if (divisorsInRange_ && std::isfinite(value_)) return value_;
         return std::nullopt;
     }
 
 private:
-    bool inRange_ = true;
+    Checked(double v, Checked l, Checked r, bool divisorInRange = true)
+        : value_(v), divisorsInRange_(l.divisorsInRange_ && r.divisorsInRange_ && divisorInRange) {}
+
+    double value_;
+    bool divisorsInRange_ = true;
 };
 
-// Shared rational function; its denominator is >= 1 for every x >= 0 that the forms produce.
-double f1(double x) {
-    const double numerator = (1.0 + kF1NumeratorLinear * x) + kF1NumeratorSquare * (x * x);
-    const double denominator = 1.0 + kF1DenominatorLinear * x;
-    return numerator / denominator;
+// Rational function shared by both forms; its denominator is >= 1 for every x >= 0 that the
+// forms produce.
+Checked f1(Checked x) {
+    return (1.0 + kF1NumeratorLinear * x + kF1NumeratorSquare * (x * x)) /
+           (1.0 + kF1DenominatorLinear * x);
 }
 
-double f2(double x) {
-    return (kF2Linear * x + kF2Square * (x * x)) - kF2Cube * ((x * x) * x);
+// Cubic correction of the logarithmic form.
+Checked f2(Checked x) {
+    return kF2Linear * x + kF2Square * (x * x) - kF2Cube * (x * x * x);
 }
 
-std::optional<double> rationalForm(double n, double a, double b) {
-    RangeCheck c;
-    const double aa = c(a * a);
-    const double x = c(c(c(4.0 * a) * a) / c(b * b));
-    const double k = c(c(f1(x)) - c(c(8.0 * a) / c(kThreePi * b)));
-    return c.result(c(c(c(c(n * n) * kPi) * aa) / b) * k);
+// A rational approximation for short coils (2·a <= b), in nanohenries.
+Checked rationalForm(Checked n, Checked a, Checked b) {
+    // x = 4·a² / b²
+    const Checked x = 4.0 * a * a / (b * b);
+    // K = f1(x) − 8·a / (9.42·b)
+    const Checked k = f1(x) - 8.0 * a / (kThreePi * b);
+    // q = n²·3.14·a² / b · K
+    return n * n * kPi * (a * a) / b * k;
 }
 
-std::optional<double> logarithmicForm(double n, double a, double b) {
-    if (a == 0.0) return std::nullopt;
-    RangeCheck c;
-    const double logArgument = c(c(8.0 * a) / b);
-    if (!(logArgument > 0.0)) return std::nullopt;
-    const double x = c(c(b * b) / c(4.0 * c(a * a)));
-    const double g = c(c(c(std::log(logArgument) - kLogOffset) * c(f1(x))) + c(f2(x)));
-    return c.result(c(c(n * n) * a) * g);
+// A logarithmic approximation for long coils (2·a > b), in nanohenries. A logarithm of zero
+// or of a negative number (a = 0, or b < 0) is out of range like any other intermediate.
+Checked logarithmicForm(Checked n, Checked a, Checked b) {
+    // x = b² / (4·a²)
+    const Checked x = b * b / (4.0 * (a * a));
+    // g = (ln(8·a / b) − 0.5)·f1(x) + f2(x)
+    const Checked g = (log(8.0 * a / b) - kLogOffset) * f1(x) + f2(x);
+    // q = n²·a·g
+    return n * n * a * g;
 }
 
 }  // namespace
 
 std::optional<CoilResult> evaluateCoil(double n, double a, double b) {
-    if (!finite(n) || !finite(a) || !finite(b) || b == 0.0) return std::nullopt;
     const CoilRegime regime =
         (2.0 * a <= b) ? CoilRegime::RationalForm : CoilRegime::LogarithmicForm;
-    const std::optional<double> q = regime == CoilRegime::RationalForm
-                                        ? rationalForm(n, a, b)
-                                        : logarithmicForm(n, a, b);
-    if (!q) return std::nullopt;
-    const double microhenries = *q / kScale;
-    if (!finite(microhenries)) return std::nullopt;
-    return CoilResult{regime, microhenries};
+    const Checked q = regime == CoilRegime::RationalForm ? rationalForm(n, a, b)
+                                                         : logarithmicForm(n, a, b);
+    const std::optional<double> microhenries = (q / kNanohenriesPerMicrohenry).value();
+    if (!microhenries) return std::nullopt;
+    return CoilResult{regime, *microhenries};
 }
 
 }  // namespace aircoil

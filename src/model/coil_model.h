@@ -4,7 +4,7 @@
 
 namespace aircoil {
 
-// Which of the handbook's two forms produced an inductance.
+// Which of the model's two forms produced an inductance.
 enum class CoilRegime {
     RationalForm,     // 2·a <= b: short coil, rational approximation
     LogarithmicForm,  // 2·a >  b: long coil, logarithmic approximation

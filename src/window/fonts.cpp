@@ -32,8 +32,8 @@ QFont windowFont(layout::FontEntry entry) {
     QFont font;
     font.setFamilies(installedFamilies());
     font.setStyleHint(QFont::SansSerif);
-    // The font's own hints: crisp stems at the small sizes of the window, like the classic
-    // Windows rendering the layout was drawn for, and cheaper than the automatic hinter.
+    // The font's own hints: crisp stems at the window's small sizes, where thin lines and
+    // narrow boxes sit close to the text, and cheaper than the automatic hinter.
     font.setHintingPreference(QFont::PreferFullHinting);
     font.setPointSizeF(entry.points > 0 ? entry.points : layout::kDefaultFontPoints);
     font.setBold(entry.bold);

@@ -6,6 +6,7 @@
 # Usage: calculate_e2e.sh <path-to-aircoil>
 set -euo pipefail
 program=$(realpath "$1")
+source "$(dirname "$(realpath "$0")")/../../scripts/control_centres.sh"
 
 if [ -z "${AIRCOIL_E2E_INNER:-}" ]; then
   export AIRCOIL_E2E_INNER=1
@@ -24,9 +25,11 @@ window=$(timeout $((20 * slow)) xdotool search --sync --onlyvisible --name '^For
 xdotool windowfocus --sync "$window"
 pause 0.3
 
-# Window-relative pixel centres of the controls (the drawing's twips / 15).
+# Window-relative pixel centres of the controls, from the layout table.
 click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; pause 0.15; }
-command1=(628 320); command2=(740 328); text5=(556 208); text3=(476 155)
+command1=($(control_centre Command1)); command2=($(control_centre Command2))
+command4=($(control_centre Command4)); text3=($(control_centre Text3))
+text4=($(control_centre Text4)); text5=($(control_centre Text5)); text8=($(control_centre Text8))
 
 read_box() {  # select all in a box, copy, print the clipboard
   click_at "$1" "$2"
@@ -60,7 +63,7 @@ length=$(expect_box "${text3[@]}" "20.")
 echo "calculated: Text5=$inductance Text3=$length"
 
 # Turns 0 is refused: the warning box comes three times, one after the other.
-click_at 460 284  # Text4
+click_at "${text4[@]}"
 xdotool key --clearmodifiers ctrl+a; xdotool type "0"
 click_at "${command1[@]}"
 warnings=0
@@ -77,11 +80,11 @@ echo "refused: $warnings warning boxes"
 
 # A search with a huge step count prints what can be seen and leaves the window answering:
 # the next calculation comes at once.
-click_at 460 284  # Text4
+click_at "${text4[@]}"
 xdotool key --clearmodifiers ctrl+a; xdotool type "5"
-click_at 500 377  # Text8
+click_at "${text8[@]}"
 xdotool type "1e300"
-click_at 584 376  # サーチ
+click_at "${command4[@]}"  # サーチ
 click_at "${command1[@]}"
 inductance=$(expect_box "${text5[@]}" ".0803")
 [ "$inductance" = ".0803" ] || fail "after the search Text5 shows '$inductance', expected .0803"

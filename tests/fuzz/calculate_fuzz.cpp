@@ -1,7 +1,5 @@
 // The Calculate command on any three texts: a refused input never yields text, accepted input
 // yields texts of the two patterns' shape, and the length agrees with turns times wire.
-#include <cmath>
-#include <cstdlib>
 
 #include "commands/calculate_command.h"
 #include "fuzz_support.h"

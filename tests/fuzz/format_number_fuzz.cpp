@@ -2,7 +2,6 @@
 // UTF-8, no inf or nan, and the written number reads back to within the pattern's precision.
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 #include "fuzz_support.h"
@@ -29,9 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string_view number = testing_support::numberPart(*written, *pattern);
         const double back = readNumber(number);
         if (std::fabs(value) < 1e308) {  // beyond that the rounded text may read as beyond range
-            const double tolerance = 0.5 * std::pow(10.0, -pattern->decimals) * (1 + 1e-9) +
-                                     std::fabs(value) * 1e-14;
-            require(std::fabs(back - value) <= tolerance);
+            require(std::fabs(back - value) <= fuzz::roundTripTolerance(value, *pattern));
         }
         // The minus shows exactly for values that do not round to zero.
         const bool nonZero = number.find_first_of("123456789") != std::string_view::npos;

@@ -1,8 +1,10 @@
 #pragma once
 
 // Shared pieces of the fuzz targets: the property check that stops the run, the five
-// patterns, and splitting one input into several box texts.
+// patterns, how far a written number may read back from its value, and splitting one input
+// into several box texts.
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -20,6 +22,13 @@ inline void require(bool condition) {
 inline const std::array<const NumberPattern*, 5> kAllPatterns = {
     &kInductancePattern, &kLengthPattern, &kStepPattern, &kRationalColumnPattern,
     &kLogarithmicColumnPattern};
+
+// How far the text a pattern writes for `value` may read back from it: rounding to the
+// pattern's decimals moves the value by at most half a unit of the last decimal, plus the
+// 15-significant-digit writing it starts from.
+inline double roundTripTolerance(double value, const NumberPattern& pattern) {
+    return 0.5 * std::pow(10.0, -pattern.decimals) * (1 + 1e-9) + std::fabs(value) * 1e-14;
+}
 
 // Splits the input into N texts at 0x01 bytes; the rest goes into the last.
 template <std::size_t N>

@@ -1,9 +1,11 @@
-// readNumber on any bytes: a finite value, never negative zero; written back through every
-// pattern it has the pattern's shape and reads back to the same value at the pattern's
-// precision.
+// readNumber on any bytes: a finite value, never negative zero, the same with a blank in
+// front (short decimals are read by their own exact path, a text starting with a blank always
+// by the general one); written back through every pattern it has the pattern's shape and reads
+// back to the same value at the pattern's precision.
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <string_view>
 
 #include "fuzz_support.h"
@@ -19,6 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double value = readNumber(text);
     require(std::isfinite(value));
     require(!(value == 0.0 && std::signbit(value)));
+    const double afterBlank = readNumber(" " + std::string(text));
+    require(std::memcmp(&afterBlank, &value, sizeof value) == 0);
     for (const NumberPattern* pattern : fuzz::kAllPatterns) {
         const auto written = formatNumber(value, *pattern);
         require(written.has_value());
@@ -28,11 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Near the top of the range, 15 significant digits can round past the largest double,
         // and such a text reads as beyond range.
         if (std::fabs(value) >= 1e308) continue;
-        // Rounding to the pattern's decimals moves the value by at most half a unit of the last
-        // decimal, plus the 15-significant-digit writing it starts from.
-        const double tolerance = 0.5 * std::pow(10.0, -pattern->decimals) * (1 + 1e-9) +
-                                 std::fabs(value) * 1e-14;
-        require(std::fabs(back - value) <= tolerance);
+        require(std::fabs(back - value) <= fuzz::roundTripTolerance(value, *pattern));
         // Reading and writing again changes nothing.
         require(formatNumber(back, *pattern) == written);
     }

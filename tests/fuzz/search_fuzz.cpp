@@ -1,7 +1,6 @@
 // The search on any four texts, pulling at most a few hundred lines: blank and row lines
 // alternate, every row has column 10 and three pieces of the three patterns' shape, no inf
 // or nan, and a finished search stays finished.
-#include <cstdlib>
 #include <optional>
 
 #include "commands/search_command.h"

@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "commands/calculate_command.h"
+#include "support/case_name.h"
 #include "support/case_tables.h"
 
 namespace aircoil {
 namespace {
+
+using testing_support::CaseName;
 
 using cases::CalculateCase;
 
@@ -27,10 +30,8 @@ TEST_P(Calculate, ShowsTheReadoutOrRefuses) {
     }
 }
 
-std::string caseName(const testing::TestParamInfo<CalculateCase>& info) { return info.param.name; }
-
 INSTANTIATE_TEST_SUITE_P(Table, Calculate, testing::ValuesIn(cases::loadCalculateCases()),
-                         caseName);
+                         CaseName());
 
 // Long texts read in linear time and give the same results as their short forms.
 std::vector<CalculateCase> longTexts() {
@@ -44,7 +45,7 @@ std::vector<CalculateCase> longTexts() {
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(LongTexts, Calculate, testing::ValuesIn(longTexts()), caseName);
+INSTANTIATE_TEST_SUITE_P(LongTexts, Calculate, testing::ValuesIn(longTexts()), CaseName());
 
 }  // namespace
 }  // namespace aircoil

@@ -4,14 +4,18 @@
 #include <limits>
 
 #include "model/coil_model.h"
+#include "support/case_name.h"
 
 namespace aircoil {
 namespace {
+
+using testing_support::CaseName;
 
 constexpr auto kRational = CoilRegime::RationalForm;
 constexpr auto kLogarithmic = CoilRegime::LogarithmicForm;
 
 struct CoilCase {
+    const char* name;
     double n, a, b;
     CoilRegime regime;
     double microhenries;  // reference values computed separately with the same formulas
@@ -28,16 +32,17 @@ TEST_P(CoilValues, MatchReference) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Handbook, CoilValues,
+    ReferenceValues, CoilValues,
     testing::Values(
-        CoilCase{10, 10, 20, kRational, 1.0804882129474886},       // 2a = b takes the rational form
-        CoilCase{10, 10.000001, 20, kLogarithmic, 1.081371785722884},  // just past it
-        CoilCase{20, 20, 20, kLogarithmic, 13.207520636599641},
-        CoilCase{10, 5, 20, kRational, 0.3210759826204507},
-        CoilCase{1, 1, 10, kRational, 0.00028889511081642126},
-        CoilCase{-20, 20, 20, kLogarithmic, 13.207520636599641},   // only n·n enters
-        CoilCase{3, 7, 1e-200, kLogarithmic, 29.23466932824129},  // b·b underflows to 0: x = 0
-        CoilCase{1, 1, 1e-170, kLogarithmic, 0.3930189073506676}));
+        CoilCase{"boundary_takes_rational_form", 10, 10, 20, kRational, 1.0804882129474886},
+        CoilCase{"just_past_boundary", 10, 10.000001, 20, kLogarithmic, 1.081371785722884},
+        CoilCase{"long_coil", 20, 20, 20, kLogarithmic, 13.207520636599641},
+        CoilCase{"short_coil", 10, 5, 20, kRational, 0.3210759826204507},
+        CoilCase{"one_turn_short_coil", 1, 1, 10, kRational, 0.00028889511081642126},
+        CoilCase{"negative_turns_enter_squared", -20, 20, 20, kLogarithmic, 13.207520636599641},
+        CoilCase{"diameter_square_underflows_to_zero", 3, 7, 1e-200, kLogarithmic, 29.23466932824129},
+        CoilCase{"tiny_diameter", 1, 1, 1e-170, kLogarithmic, 0.3930189073506676}),
+    CaseName());
 
 TEST(CoilModel, FormsMeetAtTheBoundary) {
     const auto at = evaluateCoil(10, 10, 20);
@@ -47,7 +52,7 @@ TEST(CoilModel, FormsMeetAtTheBoundary) {
 }
 
 struct NoValueCase {
-    const char* why;
+    const char* name;
     double n, a, b;
 };
 
@@ -55,7 +60,7 @@ class CoilNoValue : public testing::TestWithParam<NoValueCase> {};
 
 TEST_P(CoilNoValue, YieldsNothing) {
     const NoValueCase c = GetParam();
-    EXPECT_FALSE(evaluateCoil(c.n, c.a, c.b).has_value()) << c.why;
+    EXPECT_FALSE(evaluateCoil(c.n, c.a, c.b).has_value()) << c.name;
 }
 
 constexpr double kMax = std::numeric_limits<double>::max();
@@ -64,17 +69,18 @@ const double kNaN = std::nan("");
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, CoilNoValue,
-    testing::Values(NoValueCase{"b = 0", 10, 10, 0}, NoValueCase{"b = -0", 10, 1, -0.0},
-                    NoValueCase{"a = 0 with b < 0 (logarithmic form)", 5, 0, -1},
-                    NoValueCase{"log argument negative", 5, 3, -1},
-                    NoValueCase{"n·n overflows", 1e200, 1, 10},
-                    NoValueCase{"a·a overflows, though x would only underflow", 1, 1e200, 10},
-                    NoValueCase{"both squares underflow to 0 (logarithmic)", 1, 1e-170, 1e-170},
-                    NoValueCase{"both squares underflow to 0 (rational)", 1, 1e-200, 1e-170},
-                    NoValueCase{"largest double everywhere", kMax, kMax, kMax},
-                    NoValueCase{"infinite diameter", 1, 1, kInf},
-                    NoValueCase{"infinite turns", kInf, 1, 10},
-                    NoValueCase{"NaN length", 1, kNaN, 10}));
+    testing::Values(NoValueCase{"zero_diameter", 10, 10, 0}, NoValueCase{"minus_zero_diameter", 10, 1, -0.0},
+                    NoValueCase{"zero_length_negative_diameter", 5, 0, -1},
+                    NoValueCase{"negative_logarithm_argument", 5, 3, -1},
+                    NoValueCase{"turns_square_overflows", 1e200, 1, 10},
+                    NoValueCase{"length_square_overflows_while_x_underflows", 1, 1e200, 10},
+                    NoValueCase{"both_squares_underflow_logarithmic", 1, 1e-170, 1e-170},
+                    NoValueCase{"both_squares_underflow_rational", 1, 1e-200, 1e-170},
+                    NoValueCase{"largest_double_everywhere", kMax, kMax, kMax},
+                    NoValueCase{"infinite_diameter", 1, 1, kInf},
+                    NoValueCase{"infinite_turns", kInf, 1, 10},
+                    NoValueCase{"nan_length", 1, kNaN, 10}),
+    CaseName());
 
 TEST(CoilModel, EveryValueReturnedIsFinite) {
     const double magnitudes[] = {0.0, 1e-320, 1e-200, 1e-100, 1e-10, 0.5, 1, 20, 1e10, 1e100, 1e200, kMax};

@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "commands/search_command.h"
+#include "support/case_name.h"
 #include "support/case_tables.h"
 
 namespace aircoil {
 namespace {
+
+using testing_support::CaseName;
 
 using cases::SearchCase;
 
@@ -58,9 +61,7 @@ TEST_P(Search, PrintsTheStatedRowsAndEnds) {
     }
 }
 
-std::string caseName(const testing::TestParamInfo<SearchCase>& info) { return info.param.name; }
-
-INSTANTIATE_TEST_SUITE_P(Table, Search, testing::ValuesIn(cases::loadSearchCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(Table, Search, testing::ValuesIn(cases::loadSearchCases()), CaseName());
 
 std::vector<SearchCase> longTexts() {
     const cases::CoilInput coil{"20", "1", "5"};
@@ -72,7 +73,7 @@ std::vector<SearchCase> longTexts() {
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(LongTexts, Search, testing::ValuesIn(longTexts()), caseName);
+INSTANTIATE_TEST_SUITE_P(LongTexts, Search, testing::ValuesIn(longTexts()), CaseName());
 
 TEST(SearchLaziness, HugeStepCountCostsNothingUpFront) {
     SearchRun run = SearchCommand({.coilDiameter = "20", .wireDiameter = "1", .turns = "5"}, "1e300");

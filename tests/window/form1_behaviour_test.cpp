@@ -4,12 +4,15 @@
 #include <QTimer>
 #include <functional>
 
+#include "support/case_name.h"
 #include "window_probe.h"
 
 namespace aircoil {
 namespace {
 
 using namespace testing_support;
+
+constexpr int kOffscreenScreenHeight = 800;  // device pixels
 
 class Behaviour : public testing::Test {
 protected:
@@ -25,6 +28,7 @@ protected:
 };
 
 struct TypedCase {
+    const char* name;
     const char* coilDiameter;
     const char* wire;
     const char* turns;
@@ -45,10 +49,11 @@ TEST_P(Calculation, ShowsInductanceAndLength) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Typed, Calculation,
-                         testing::Values(TypedCase{"20", "1", "20", "13.2075", "20."},
-                                         TypedCase{"20", "0.5", "10", ".3211", "5."},
-                                         TypedCase{"20", "1", "10", "1.0805", "10."},
-                                         TypedCase{"20mm", "1mm", "20", "13.2075", "20."}));
+                         testing::Values(TypedCase{"long_coil", "20", "1", "20", "13.2075", "20."},
+                                         TypedCase{"short_coil", "20", "0.5", "10", ".3211", "5."},
+                                         TypedCase{"length_half_the_diameter", "20", "1", "10", "1.0805", "10."},
+                                         TypedCase{"units_after_numbers", "20mm", "1mm", "20", "13.2075", "20."}),
+                         CaseName());
 
 TEST_F(Behaviour, RefusedInputShowsTheWarningThreeTimesAndKeepsTheBoxes) {
     window.box("Text3")->setText("keep3");
@@ -116,10 +121,12 @@ TEST_F(Behaviour, HugeStepCountPrintsOnlyWhatCanBeSeen) {
     window.type("Text8", "1e300");
     window.click("Command4");  // returns: the rows are pulled lazily
     const PrintArea& area = window.form().printArea();
-    int tallest = 0;
-    for (const QScreen* screen : QGuiApplication::screens()) tallest = std::max(tallest, screen->virtualGeometry().height());
-    EXPECT_GT(area.position().y(), std::max(tallest, window.form().height()));
-    EXPECT_LE(area.position().y(), std::max(tallest, window.form().height()) + area.lineHeight() + 1);
+    // The offscreen platform's one screen is 800 × 800 device pixels; the window could be made
+    // that tall, or is taller itself. Printing stops on the first line past that bottom.
+    const int screenHeight = qRound(kOffscreenScreenHeight / window.form().devicePixelRatioF());
+    const int bottom = std::max(screenHeight, window.form().height());
+    EXPECT_GT(area.position().y(), bottom);
+    EXPECT_LE(area.position().y(), bottom + area.lineHeight() + 1);
     EXPECT_TRUE(warnings.seen().empty());
     // The window still answers: the next click calculates at once.
     window.click("Command1");

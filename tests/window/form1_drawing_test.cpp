@@ -1,5 +1,5 @@
 // What the window looks like: lines, label fills, the picture, stacking, colours and fonts,
-// probed on the rendered pixels. Coordinates are the drawing's own, in twips.
+// probed on the rendered pixels. Coordinates are the layout table's, in twips.
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
@@ -22,7 +22,7 @@ struct LineCase {
     int x1, y1, x2, y2;
 };
 
-// The 22 lines of the drawing, first point to second point.
+// The window's 22 lines, first point to second point.
 const LineCase kLines[] = {
     {"Line1", 6600, 2640, 5400, 2640},  {"Line2", 6720, 3600, 5400, 3600},
     {"Line3", 7200, 3840, 7440, 3840},  {"Line4", 7560, 3840, 7800, 3840},
@@ -128,7 +128,7 @@ TEST_F(Drawing, InputBoxesAreLightBlueOutputsWhite) {
     }
 }
 
-TEST_F(Drawing, ControlsSitWhereTheDrawingPlacesThem) {
+TEST_F(Drawing, ControlsSitWhereTheLayoutPlacesThem) {
     struct Place { const char* name; int left, top, width, height; };
     const Place places[] = {
         {"Text1", 5280, 3120, 735, 375},   {"Text2", 8400, 3600, 615, 420},
@@ -182,7 +182,7 @@ TEST_F(Drawing, CaptionsAndFonts) {
 // Picture probes, as column and row of the 82 x 106 picture at twips (6360, 2400).
 QPoint picture(int column, int row) { return at(6360, 2400) + QPoint(column, row); }
 
-TEST_F(Drawing, PictureMeetsTheDrawingsPoints) {
+TEST_F(Drawing, PictureMeetsItsPoints) {
     auto rowHasBlack = [&](int row, int fromColumn, int toColumn) {
         for (int c = fromColumn; c <= toColumn; ++c) {
             if (anyBlack(shot, picture(c, row))) return true;

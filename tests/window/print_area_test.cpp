@@ -61,21 +61,37 @@ TEST(PrintArea, ClearStartsAgainAtTheTop) {
     EXPECT_TRUE(inkBox(render(area)).isNull());
 }
 
-TEST(PrintAreaInWindow, RowsLieBeneathEveryControlAndSurviveRepaints) {
-    ShownForm window;
-    const QImage before = window.shot();
-    // Long step values run the rows far to the right, under labels, boxes and buttons.
-    window.type("Text1", "20");
-    window.type("Text2", "0");
-    window.type("Text4", "1" + QString(90, '0'));
-    window.type("Text8", "40");
-    window.click("Command4");
-    const QImage after = window.shot();
+// A search whose long step values run the rows far to the right, under labels, boxes and
+// buttons; `before` is the window as it was, `after` with the rows printed.
+class PrintAreaInWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        before = window.shot();
+        window.type("Text1", "20");
+        window.type("Text2", "0");
+        window.type("Text4", "1" + QString(90, '0'));
+        window.type("Text8", "40");
+        window.click("Command4");
+        after = window.shot();
+    }
 
-    // The rows show on the left, where the window holds no controls ...
+    QList<QWidget*> controls() {
+        return window.form().findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    }
+
+    ShownForm window;
+    QImage before;
+    QImage after;
+};
+
+TEST_F(PrintAreaInWindow, RowsShowWhereNoControlStands) {
     EXPECT_GT(shareOfInk(after, QRect(0, 0, 300, window.form().height())), 0.01);
-    // ... and under every control nothing of them shows through, though they run there.
-    for (const QWidget* child : window.form().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+}
+
+TEST_F(PrintAreaInWindow, NothingOfTheRowsShowsThroughAControl) {
+    int changed = 0;
+    QString first;
+    for (const QWidget* child : controls()) {
         const QRect r = child->geometry();
         for (int y = r.top(); y <= r.bottom(); ++y) {
             for (int x = r.left(); x <= r.right(); ++x) {
@@ -83,14 +99,17 @@ TEST(PrintAreaInWindow, RowsLieBeneathEveryControlAndSurviveRepaints) {
                 if (top == "Text1" || top == "Text2" || top == "Text4" || top == "Text8") {
                     continue;  // their typed text changed
                 }
-                EXPECT_EQ(colourAt(after, {x, y}), colourAt(before, {x, y}))
-                    << child->objectName().toStdString() << " at " << x << ',' << y;
-                if (colourAt(after, {x, y}) != colourAt(before, {x, y})) return;
+                if (colourAt(after, {x, y}) == colourAt(before, {x, y})) continue;
+                if (changed++ == 0) first = QString("%1 at %2,%3").arg(child->objectName()).arg(x).arg(y);
             }
         }
     }
-    // With the controls hidden, row text appears where they stood: the rows do run under them.
-    const auto children = window.form().findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    EXPECT_EQ(changed, 0) << "first changed pixel: " << first.toStdString();
+}
+
+TEST_F(PrintAreaInWindow, RowsRunUnderTheControls) {
+    // With the controls hidden, row text appears where they stood.
+    const QList<QWidget*> children = controls();
     for (QWidget* child : children) child->hide();
     const QImage bare = window.shot();
     for (QWidget* child : children) child->show();
@@ -104,8 +123,9 @@ TEST(PrintAreaInWindow, RowsLieBeneathEveryControlAndSurviveRepaints) {
         }
     }
     EXPECT_GT(uncoveredInk, 100);
+}
 
-    // Hiding and showing the window repaints it: the rows are still there.
+TEST_F(PrintAreaInWindow, RowsSurviveHidingAndShowingTheWindow) {
     window.form().hide();
     window.form().show();
     (void)QTest::qWaitForWindowExposed(&window.form());

@@ -18,7 +18,7 @@
 
 namespace aircoil::testing_support {
 
-// Twips of the window's drawing to logical pixels.
+// Twips of the layout table to logical pixels.
 constexpr int px(int twips) { return twips / 15; }
 inline QPoint at(int xTwips, int yTwips) { return {px(xTwips), px(yTwips)}; }
 
