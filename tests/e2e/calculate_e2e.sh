@@ -6,27 +6,9 @@
 # Usage: calculate_e2e.sh <path-to-aircoil>
 set -euo pipefail
 program=$(realpath "$1")
-source "$(dirname "$(realpath "$0")")/../../scripts/control_centres.sh"
-
-if [ -z "${AIRCOIL_E2E_INNER:-}" ]; then
-  export AIRCOIL_E2E_INNER=1
-  exec xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" "$0" "$program"
-fi
-
-export XDG_RUNTIME_DIR=$(mktemp -d)
-fail() { echo "FAIL: $*" >&2; exit 1; }
-# AIRCOIL_E2E_SLOW stretches every pause, for a program slowed down by valgrind.
-slow=${AIRCOIL_E2E_SLOW:-1}
-pause() { sleep "$(awk -v s="$1" -v k="$slow" 'BEGIN { print s * k }')"; }
-
-"$program" & pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
-window=$(timeout $((20 * slow)) xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
-xdotool windowfocus --sync "$window"
-pause 0.3
+source "$(dirname "$(realpath "$0")")/window_session.sh"
 
 # Window-relative pixel centres of the controls, from the layout table.
-click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; pause 0.15; }
 command1=($(control_centre Command1)); command2=($(control_centre Command2))
 command4=($(control_centre Command4)); text3=($(control_centre Text3))
 text4=($(control_centre Text4)); text5=($(control_centre Text5)); text8=($(control_centre Text8))

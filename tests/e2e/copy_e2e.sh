@@ -7,31 +7,19 @@
 set -euo pipefail
 program=$(realpath "$1")
 
-if [ -z "${AIRCOIL_E2E_INNER:-}" ]; then
-  export AIRCOIL_E2E_INNER=1
-  exec xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" "$0" "$program"
-fi
-
-export XDG_RUNTIME_DIR=$(mktemp -d)
+source "$(dirname "$(realpath "$0")")/window_session.sh"
 work=$(mktemp -d)
-fail() { echo "FAIL: $*" >&2; exit 1; }
-slow=${AIRCOIL_E2E_SLOW:-1}
-pause() { sleep "$(awk -v s="$1" -v k="$slow" 'BEGIN { print s * k }')"; }
-
-"$program" & pid=$!
 trap 'kill $pid 2>/dev/null || true; rm -rf "$work" "$XDG_RUNTIME_DIR"' EXIT
-window=$(timeout $((20 * slow)) xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
-xdotool windowfocus --sync "$window"
-pause 0.3
-click_at() { xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}"; pause 0.15; }
+text8=($(control_centre Text8)); command4=($(control_centre Command4))
+command2=($(control_centre Command2))
 
 # Focus starts in Text1 (coil diameter); Tab goes to Text2 (wire), Text3, Text4 (turns).
 xdotool type --delay 30 "20"
 xdotool key Tab; xdotool type --delay 30 "1"
 xdotool key Tab Tab; xdotool type --delay 30 "5"
-click_at 500 377  # Text8: steps
+click_at "${text8[@]}"
 xdotool type --delay 30 "8"
-click_at 584 376  # サーチ
+click_at "${command4[@]}"
 
 "$program" search --coil-diameter 20 --wire-diameter 1 --turns 5 --steps 8 >"$work/expected.txt"
 "$program" search --coil-diameter 20 --wire-diameter 1 --turns 5 --steps 8 --tsv >"$work/expected.tsv"
@@ -54,7 +42,7 @@ xclip -selection clipboard -t UTF8_STRING -o >"$work/copied.txt"
 cmp "$work/copied.txt" "$work/expected.txt" || fail "the clipboard's text is not the command line's"
 echo "コピー: $(($(wc -l <"$work/copied.txt"))) rows as text and as text/tab-separated-values"
 
-click_at 740 328  # 終わり
+click_at "${command2[@]}"
 timeout $((10 * slow)) tail --pid=$pid -f /dev/null || fail "the program did not end after 終わり"
 status=0
 wait $pid || status=$?
