@@ -49,14 +49,12 @@ std::vector<QPoint> visibleLinePixels() {
     for (const layout::LineEntry& line : layout::kLines) {
         const QPoint from = at(line.x1, line.y1);
         const QPoint to = at(line.x2, line.y2);
-        const int dx = to.x() - from.x();
-        const int dy = to.y() - from.y();
-        const int steps = std::max(std::abs(dx), std::abs(dy));
-        if (dx == 0 || dy == 0 || std::abs(dx) == std::abs(dy)) {
-            for (int k = 0; k <= steps; ++k) pixels.emplace_back(from.x() + dx * k / steps, from.y() + dy * k / steps);
-        } else {
+        const std::vector<QPoint> even = evenLinePixels(from, to);
+        if (even.empty()) {
             pixels.push_back(from);
             pixels.push_back(to);
+        } else {
+            pixels.insert(pixels.end(), even.begin(), even.end());
         }
     }
     std::erase_if(pixels, covered);

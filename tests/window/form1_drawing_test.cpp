@@ -60,12 +60,9 @@ TEST_F(Drawing, LinesRunFromFirstToSecondPointInclusive) {
     for (const LineCase& line : kLines) {
         const QPoint from = at(line.x1, line.y1);
         const QPoint to = at(line.x2, line.y2);
-        const int dx = to.x() - from.x();
-        const int dy = to.y() - from.y();
-        const int steps = std::max(std::abs(dx), std::abs(dy));
-        if (dx == 0 || dy == 0 || std::abs(dx) == std::abs(dy)) {
-            for (int k = 0; k <= steps; ++k) {
-                const QPoint p(from.x() + dx * k / steps, from.y() + dy * k / steps);
+        const std::vector<QPoint> even = evenLinePixels(from, to);
+        if (!even.empty()) {
+            for (const QPoint& p : even) {
                 if (covered(p)) continue;
                 EXPECT_TRUE(isBlack(shot, p)) << line.name << " at " << p.x() << ',' << p.y();
             }

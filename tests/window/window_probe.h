@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +23,21 @@ namespace aircoil::testing_support {
 // Twips of the layout table to logical pixels.
 constexpr int px(int twips) { return twips / 15; }
 inline QPoint at(int xTwips, int yTwips) { return {px(xTwips), px(yTwips)}; }
+
+// Every pixel of a straight or 45-degree line from `from` to `to`, ends included. None for a
+// steeper line, whose inner pixels depend on the rasteriser: probes check its ends and rows.
+inline std::vector<QPoint> evenLinePixels(QPoint from, QPoint to) {
+    const int dx = to.x() - from.x();
+    const int dy = to.y() - from.y();
+    if (dx != 0 && dy != 0 && std::abs(dx) != std::abs(dy)) return {};
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    std::vector<QPoint> pixels;
+    for (int k = 0; k <= steps; ++k) {
+        pixels.emplace_back(from.x() + (steps ? dx * k / steps : 0),
+                            from.y() + (steps ? dy * k / steps : 0));
+    }
+    return pixels;
+}
 
 // The device pixels that make up one logical pixel of a grabbed image.
 template <typename Visit>
