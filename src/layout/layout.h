@@ -40,6 +40,7 @@ inline constexpr Rgb kButtonFaceColour{0xF0, 0xF0, 0xF0};  // button face grey
 inline constexpr Rgb kLightBlueColour{0xD8, 0xE4, 0xF8};   // input boxes
 inline constexpr Rgb kBaseColour{0xFF, 0xFF, 0xFF};        // ordinary text boxes
 inline constexpr Rgb kHighlightColour{0x00, 0x78, 0xD7};   // selected text
+inline constexpr Rgb kDisabledTextColour{0x80, 0x80, 0x80};  // disabled and placeholder text
 
 // The concrete colour of a fill; Fill::None has none and gives the window colour.
 constexpr Rgb fillRgb(Fill fill) {
@@ -153,6 +154,7 @@ inline constexpr std::array<LineEntry, 22> kLines{{
 
 inline constexpr TwipRect kClientArea{0, 0, 14580, 7275};
 inline constexpr TwipRect kImage1{6360, 2400, 1230, 1590};  // the coil picture (coil_drawing.h)
+inline constexpr std::string_view kImage1AccessibleName = "コイルの図";  // what a reader says of it
 
 inline constexpr std::string_view kWindowCaption = "Form1";
 inline constexpr std::string_view kApplicationTitle = "aircoil";  // title of the warning box
@@ -161,5 +163,8 @@ inline constexpr std::string_view kApplicationTitle = "aircoil";  // title of th
 // times in a row, after a refused calculation or a search step that cannot be computed.
 inline constexpr std::string_view kWarningText = "ゼロ以上再入力";
 inline constexpr int kWarningRepeats = 3;
+
+// The print area's one menu item (right-click, or Ctrl+C): copies the printed rows.
+inline constexpr std::string_view kCopyCaption = "コピー";
 
 }  // namespace aircoil::layout
