@@ -4,8 +4,12 @@ Started by screen_reader_test.sh inside its own X server and D-Bus session. It l
 program, reads the tree a screen reader reads (roles, names, descriptions), fills the input
 boxes through EditableText, presses the buttons through their Press action, reads the
 outputs through Text, dismisses the warning boxes, and ends the program with 終わり.
+The expected names, descriptions and texts come from the layout table the build writes
+(AIRCOIL_LAYOUT_JSON).
 Usage: /usr/bin/python3 screen_reader_check.py <path-to-aircoil>
 """
+import json
+import os
 import subprocess
 import sys
 import time
@@ -13,24 +17,21 @@ import time
 import pyatspi
 from gi.repository import Atspi, GLib
 
-WARNING = "ゼロ以上再入力"
+with open(os.environ["AIRCOIL_LAYOUT_JSON"], encoding="utf-8") as table_file:
+    TABLE = json.load(table_file)
+WARNING = TABLE["warning"]["text"]
+CAPTION = TABLE["windowCaption"]
 WINDOW_ROLES = (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW)
 ALERT_ROLES = (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
 
-# Every box and button: what a screen reader says of it.
-CONTROLS = [
-    # (accessible name, role, description)
-    ("コイルの直径 b", pyatspi.ROLE_TEXT, "コイルの直径 b をミリメートルで入力します"),
-    ("線径", pyatspi.ROLE_TEXT, "巻線の直径（線径）をミリメートルで入力します"),
-    ("コイルの長さ a", pyatspi.ROLE_TEXT, "計算結果：コイルの長さ a（巻数×線径）、ミリメートル"),
-    ("巻数", pyatspi.ROLE_TEXT, "コイルの巻数（ターン）を入力します"),
-    ("インダクタンス", pyatspi.ROLE_TEXT, "計算結果：インダクタンス、マイクロヘンリー（μＨ）"),
-    ("計算", pyatspi.ROLE_PUSH_BUTTON, "コイルの長さとインダクタンスを計算します"),
-    ("終わり", pyatspi.ROLE_PUSH_BUTTON, "プログラムを終了します"),
-    ("サーチの回数", pyatspi.ROLE_TEXT, "巻数を線径ずつ増やして印字する段の数を入力します"),
-    ("サーチ", pyatspi.ROLE_PUSH_BUTTON,
-     "巻数を線径ずつ増やしながら、インダクタンスの表をウィンドウの背景に印字します"),
-]
+# Every box and button, in focus order: what a screen reader says of it
+# (accessible name, role, description).
+KIND_ROLES = {"textBox": pyatspi.ROLE_TEXT, "button": pyatspi.ROLE_PUSH_BUTTON}
+FOCUSABLE = sorted((c for c in TABLE["controls"] if c["focusIndex"] is not None),
+                   key=lambda c: c["focusIndex"])
+CONTROLS = [(c["accessibleName"], KIND_ROLES[c["kind"]], c["accessibleDescription"]) for c in FOCUSABLE]
+# The accessible name of the control with each role (coilDiameter, calculate, ...).
+NAME = {c["role"]: c["accessibleName"] for c in FOCUSABLE}
 
 failures = []
 
@@ -137,7 +138,7 @@ def set_text(control, value):
 
 def expect_outputs(boxes, inductance, length, when):
     def outputs():
-        return text_of(boxes["インダクタンス"]), text_of(boxes["コイルの長さ a"])
+        return text_of(boxes[NAME["inductance"]]), text_of(boxes[NAME["length"]])
     wait_for(f"outputs {inductance} / {length} {when}", lambda: outputs() == (inductance, length),
              seen=outputs)
     print(f"{when}: インダクタンス={inductance} コイルの長さ a={length}")
@@ -198,14 +199,14 @@ def run(process):
     windows = wait_for("its window", lambda: top_levels(app, WINDOW_ROLES))
     check(len(windows) == 1, f"{len(windows)} windows, expected one")
     window = windows[0]
-    check(window.name == "Form1", f"the window is named '{window.name}', expected Form1")
+    check(window.name == CAPTION, f"the window is named '{window.name}', expected {CAPTION}")
     print(f"window: {window.getRoleName()} '{window.name}'")
 
     # A window manager activates a new window; a screen reader announces it on that event.
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Form1$",
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{CAPTION}$",
                     "windowfocus", "--sync"], check=True, timeout=10, stdout=subprocess.DEVNULL)
-    wait_for("window:activate of the frame Form1",
-             lambda: any(kind == "window:activate" and role in WINDOW_ROLES and name == "Form1"
+    wait_for(f"window:activate of the frame {CAPTION}",
+             lambda: any(kind == "window:activate" and role in WINDOW_ROLES and name == CAPTION
                          for kind, role, name in events.seen))
     events.seen.clear()
 
@@ -227,16 +228,16 @@ def run(process):
         fatal("the tree is not what a screen reader should read")
 
     # A calculation: coil diameter 20, wire 1, 20 turns.
-    set_text(controls["コイルの直径 b"], "20")
-    set_text(controls["線径"], "1")
-    set_text(controls["巻数"], "20")
-    press(controls["計算"])
+    set_text(controls[NAME["coilDiameter"]], "20")
+    set_text(controls[NAME["wireDiameter"]], "1")
+    set_text(controls[NAME["turns"]], "20")
+    press(controls[NAME["calculate"]])
     expect_outputs(controls, "13.2075", "20.", "計算 20 / 1 / 20")
     check(dismiss_warnings(app, 0) == 0, "a warning box came after a valid calculation")
 
     # Zero turns is refused: the warning comes three times, and no box changes.
-    set_text(controls["巻数"], "0")
-    press(controls["計算"])
+    set_text(controls[NAME["turns"]], "0")
+    press(controls[NAME["calculate"]])
     count = dismiss_warnings(app, 3)
     check(count == 3, f"{count} warning boxes, expected 3")
     print(f"refused: {count} warning boxes announced and dismissed")
@@ -244,14 +245,14 @@ def run(process):
 
     # A search prints on the window's background and shows no warning; the window still
     # answers afterwards.
-    set_text(controls["巻数"], "5")
-    set_text(controls["サーチの回数"], "8")
-    press(controls["サーチ"])
+    set_text(controls[NAME["turns"]], "5")
+    set_text(controls[NAME["steps"]], "8")
+    press(controls[NAME["search"]])
     check(dismiss_warnings(app, 0) == 0, "a warning box came after a valid search")
-    press(controls["計算"])
+    press(controls[NAME["calculate"]])
     expect_outputs(controls, ".0803", "5.", "計算 after サーチ 20 / 1 / 5")
 
-    press(controls["終わり"])
+    press(controls[NAME["end"]])
     try:
         status = process.wait(timeout=10)
     except subprocess.TimeoutExpired:

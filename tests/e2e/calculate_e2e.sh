@@ -6,12 +6,17 @@
 # Usage: calculate_e2e.sh <path-to-aircoil>
 set -euo pipefail
 program=$(realpath "$1")
+# shellcheck source=window_session.sh
 source "$(dirname "$(realpath "$0")")/window_session.sh"
 
 # Window-relative pixel centres of the controls, from the layout table.
-command1=($(control_centre Command1)); command2=($(control_centre Command2))
-command4=($(control_centre Command4)); text3=($(control_centre Text3))
-text4=($(control_centre Text4)); text5=($(control_centre Text5)); text8=($(control_centre Text8))
+read -r -a command1 <<<"$(control_centre Command1)"
+read -r -a command2 <<<"$(control_centre Command2)"
+read -r -a command4 <<<"$(control_centre Command4)"
+read -r -a text3 <<<"$(control_centre Text3)"
+read -r -a text4 <<<"$(control_centre Text4)"
+read -r -a text5 <<<"$(control_centre Text5)"
+read -r -a text8 <<<"$(control_centre Text8)"
 
 read_box() {  # select all in a box, copy, print the clipboard
   click_at "$1" "$2"
@@ -24,7 +29,7 @@ read_box() {  # select all in a box, copy, print the clipboard
 # what it saw last.
 expect_box() {  # x y expected
   local seen=""
-  for attempt in 1 2 3 4 5; do
+  for _ in 1 2 3 4 5; do
     seen=$(read_box "$1" "$2")
     [ "$seen" = "$3" ] && break
     pause 0.5
@@ -49,7 +54,7 @@ click_at "${text4[@]}"
 xdotool key --clearmodifiers ctrl+a; xdotool type "0"
 click_at "${command1[@]}"
 warnings=0
-for attempt in 1 2 3 4; do
+for _ in 1 2 3 4; do
   box=$(timeout $((5 * slow)) xdotool search --sync --onlyvisible --name '^aircoil$' 2>/dev/null | head -n 1) || break
   [ -n "$box" ] || break
   warnings=$((warnings + 1))
@@ -74,8 +79,7 @@ echo "searched 1e300 steps, then calculated: Text5=$inductance"
 
 click_at "${command2[@]}"
 status=0
-timeout $((10 * slow)) tail --pid=$pid -f /dev/null || fail "the program did not end after 終わり"
-wait $pid || status=$?
-trap - EXIT
+timeout $((10 * slow)) tail --pid="$pid" -f /dev/null || fail "the program did not end after 終わり"
+wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "exit status $status"
 echo "ended with status 0"

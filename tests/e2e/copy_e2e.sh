@@ -7,11 +7,13 @@
 set -euo pipefail
 program=$(realpath "$1")
 
+# shellcheck source=window_session.sh
 source "$(dirname "$(realpath "$0")")/window_session.sh"
 work=$(mktemp -d)
-trap 'kill $pid 2>/dev/null || true; rm -rf "$work" "$XDG_RUNTIME_DIR"' EXIT
-text8=($(control_centre Text8)); command4=($(control_centre Command4))
-command2=($(control_centre Command2))
+at_exit rm -rf "$work"
+read -r -a text8 <<<"$(control_centre Text8)"
+read -r -a command4 <<<"$(control_centre Command4)"
+read -r -a command2 <<<"$(control_centre Command2)"
 
 # Focus starts in Text1 (coil diameter); Tab goes to Text2 (wire), Text3, Text4 (turns).
 xdotool type --delay 30 "20"
@@ -26,7 +28,7 @@ click_at "${command4[@]}"
 
 # Right-click the background left of the controls, then the menu's one item, コピー.
 copied=no
-for attempt in 1 2 3 4 5; do
+for _ in 1 2 3 4 5; do
   click_at 40 200 3
   xdotool key Down Return
   pause 0.3
@@ -43,7 +45,7 @@ cmp "$work/copied.txt" "$work/expected.txt" || fail "the clipboard's text is not
 echo "コピー: $(($(wc -l <"$work/copied.txt"))) rows as text and as text/tab-separated-values"
 
 click_at "${command2[@]}"
-timeout $((10 * slow)) tail --pid=$pid -f /dev/null || fail "the program did not end after 終わり"
+timeout $((10 * slow)) tail --pid="$pid" -f /dev/null || fail "the program did not end after 終わり"
 status=0
-wait $pid || status=$?
+wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "exit status $status"

@@ -6,7 +6,8 @@
 #
 # mozc_server refuses to run as root, and every key would then fall through unconverted, so
 # the program, the X server, D-Bus and the input method run as an unprivileged user (created
-# when missing, if we are root) with a fresh home directory per run.
+# when missing, if we are root) with a fresh home directory per run. The controls are clicked
+# at their centres in the layout table the build writes (AIRCOIL_LAYOUT_JSON).
 # Usage: ime_test.sh <path-to-aircoil>
 set -euo pipefail
 program=$(realpath "$1")
@@ -17,6 +18,8 @@ if [ -z "${AIRCOIL_IME_INNER:-}" ]; then
   trap 'rm -rf "$home"' EXIT
   cp "$program" "$home/aircoil"
   cp "$0" "$home/ime_test.sh"
+  cp "$(dirname "$(realpath "$0")")/../../scripts/control_centres.sh" "$home/"
+  cp "${AIRCOIL_LAYOUT_JSON:?set AIRCOIL_LAYOUT_JSON to the layout.json of a build}" "$home/layout.json"
   run_as=()
   if [ "$(id -u)" -eq 0 ]; then
     id "$user" >/dev/null 2>&1 || useradd --system --user-group --no-create-home \
@@ -27,6 +30,7 @@ if [ -z "${AIRCOIL_IME_INNER:-}" ]; then
   chmod 755 "$home"
   status=0
   "${run_as[@]}" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$home" AIRCOIL_IME_INNER=1 \
+    AIRCOIL_LAYOUT_JSON="$home/layout.json" \
     timeout -k 5 55 xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" \
     dbus-run-session -- "$home/ime_test.sh" "$home/aircoil" || status=$?
   exit $status
@@ -83,10 +87,20 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head 
 xdotool windowfocus --sync "$window"
 sleep 0.3
 
-# Window-relative pixel centres of the controls (the drawing's twips / 15).
+# Window-relative pixel centres of the controls, from the layout table.
 click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.15; }
-text1=(376 220); text2=(580 253); text3=(476 155); text4=(460 284); text5=(556 208)
-command1=(628 320); command2=(740 328)
+# shellcheck source=../../scripts/control_centres.sh
+source "$(dirname "$0")/control_centres.sh"
+for name in Text1 Text2 Text3 Text4 Text5 Command1 Command2; do
+  control_centre "$name" >/dev/null || fail "no centre for $name"
+done
+read -r -a text1 <<<"$(control_centre Text1)"
+read -r -a text2 <<<"$(control_centre Text2)"
+read -r -a text3 <<<"$(control_centre Text3)"
+read -r -a text4 <<<"$(control_centre Text4)"
+read -r -a text5 <<<"$(control_centre Text5)"
+read -r -a command1 <<<"$(control_centre Command1)"
+read -r -a command2 <<<"$(control_centre Command2)"
 
 read_box() {  # select all in a box, copy, print the clipboard
   click_at "$1" "$2"
