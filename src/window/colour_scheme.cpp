@@ -17,12 +17,12 @@ QPalette lightScheme() {
         palette.setColor(group, QPalette::BrightText, colours::kWindow);
         palette.setColor(group, QPalette::ToolTipBase, colours::kWindow);
         palette.setColor(group, QPalette::ToolTipText, colours::kText);
-        palette.setColor(group, QPalette::PlaceholderText, QColor(0x80, 0x80, 0x80));
+        palette.setColor(group, QPalette::PlaceholderText, colours::kDisabledText);
         palette.setColor(group, QPalette::Highlight, colours::kHighlight);
         palette.setColor(group, QPalette::HighlightedText, colours::kWindow);
     }
-    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+    palette.setColor(QPalette::Disabled, QPalette::Text, colours::kDisabledText);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, colours::kDisabledText);
     return palette;
 }
 

@@ -17,6 +17,7 @@ inline const QColor kButtonFace = toQColor(layout::kButtonFaceColour);
 inline const QColor kLightBlue = toQColor(layout::kLightBlueColour);
 inline const QColor kBase = toQColor(layout::kBaseColour);
 inline const QColor kHighlight = toQColor(layout::kHighlightColour);
+inline const QColor kDisabledText = toQColor(layout::kDisabledTextColour);
 }  // namespace colours
 
 QPalette lightScheme();

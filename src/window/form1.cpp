@@ -206,7 +206,7 @@ void Form1::clearPrinted() {
 // The action lives on the window, so Ctrl+C reaches it from anywhere in it except a text box,
 // which takes Ctrl+C for its own selection first.
 void Form1::buildCopyAction() {
-    copyAction_ = new QAction(QString::fromUtf8(kCopyCaption), this);
+    copyAction_ = new QAction(fromUtf8(layout::kCopyCaption), this);
     copyAction_->setShortcut(QKeySequence::Copy);
     copyAction_->setShortcutContext(Qt::WindowShortcut);
     copyAction_->setEnabled(false);

@@ -10,9 +10,6 @@ class QMimeData;
 
 namespace aircoil {
 
-// The caption of the print area's menu item that copies the table.
-inline constexpr const char* kCopyCaption = "コピー";
-
 // The rows a search has printed, kept as the clipboard takes them: as text exactly what
 // `aircoil search` writes for the same boxes, and as text/tab-separated-values exactly what
 // `aircoil search --tsv` writes, so that a spreadsheet pastes columns.
