@@ -3,6 +3,8 @@
 #include <array>
 #include <optional>
 
+#include "text/utf8.h"
+
 namespace aircoil::cli {
 namespace {
 
@@ -26,20 +28,11 @@ constexpr std::size_t kQuotedLimit = 60;  // bytes of an argument echoed in a me
 // The length of the well-formed UTF-8 character at the start of `text` that is no control
 // character (C0, DEL or C1), or 0.
 std::size_t printableCharacter(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    if (lead < 0x80) return lead >= 0x20 && lead != 0x7F ? 1 : 0;
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-    if (length == 0 || lead > 0xF4 || text.size() < length) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
-    }
-    const auto second = static_cast<unsigned char>(text[1]);
-    if (lead == 0xC2 && second < 0xA0) return 0;                    // C1 controls
-    if (lead == 0xE0 && second < 0xA0) return 0;                    // overlong
-    if (lead == 0xED && second >= 0xA0) return 0;                   // surrogates
-    if (lead == 0xF0 && second < 0x90) return 0;                    // overlong
-    if (lead == 0xF4 && second >= 0x90) return 0;                   // beyond U+10FFFF
-    return length;
+    const std::optional<DecodedChar> decoded = decodeUtf8(text);
+    if (!decoded) return 0;
+    const char32_t c = decoded->codePoint;
+    const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+    return control ? 0 : decoded->length;
 }
 
 // An argument as a message may show it: in quotes, every byte that is not part of a printable
