@@ -23,7 +23,7 @@ done
 for what in baseline probe; do
   arguments=()
   [ "$what" = baseline ] && arguments=(--first-frame)
-  for i in $(seq 15); do
+  for _ in $(seq 15); do
     /usr/bin/time -v "build-bench/bench/startup_$what" "${arguments[@]}" 2>&1 >/dev/null |
       awk '/Maximum resident/ {print $6}'
   done > "$out/$what.rss"

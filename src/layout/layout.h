@@ -34,6 +34,7 @@ struct Rgb {
     std::uint8_t red, green, blue;
 };
 
+// clang-format off
 inline constexpr Rgb kWindowColour{0xFF, 0xFF, 0xFF};      // window background (highlight text)
 inline constexpr Rgb kTextColour{0x00, 0x00, 0x00};        // window text, button text, lines
 inline constexpr Rgb kButtonFaceColour{0xF0, 0xF0, 0xF0};  // button face grey
@@ -41,6 +42,7 @@ inline constexpr Rgb kLightBlueColour{0xD8, 0xE4, 0xF8};   // input boxes
 inline constexpr Rgb kBaseColour{0xFF, 0xFF, 0xFF};        // ordinary text boxes
 inline constexpr Rgb kHighlightColour{0x00, 0x78, 0xD7};   // selected text
 inline constexpr Rgb kDisabledTextColour{0x80, 0x80, 0x80};  // disabled and placeholder text
+// clang-format on
 
 // The concrete colour of a fill; Fill::None has none and gives the window colour.
 constexpr Rgb fillRgb(Fill fill) {
@@ -93,6 +95,7 @@ struct ControlEntry {
 };
 
 // The nine focusable controls, in focus order; the first has the focus when the window opens.
+// clang-format off
 inline constexpr std::array<ControlEntry, 9> kFocusOrder{{
     {"Text1", ControlKind::TextBox, "", {5280, 3120, 735, 375}, {14.25, false}, Fill::LightBlue,
      "コイルの直径 b", "コイルの直径 b をミリメートルで入力します", Role::CoilDiameter},
@@ -113,8 +116,10 @@ inline constexpr std::array<ControlEntry, 9> kFocusOrder{{
     {"Command4", ControlKind::Button, "サーチ", {8400, 5520, 735, 255}, kDefaultFont, Fill::None,
      "サーチ", "巻数を線径ずつ増やしながら、インダクタンスの表をウィンドウの背景に印字します", Role::Search},
 }};
+// clang-format on
 
 // Labels: opaque boxes without a border, caption from the top left, cut off at the edges.
+// clang-format off
 inline constexpr std::array<ControlEntry, 13> kLabels{{
     {"Label16", ControlKind::Label, "＜密巻空芯コイルのインダクタンスの計算＞", {4560, 720, 6135, 375}, {15.75, true}, Fill::Window},
     {"Label2", ControlKind::Label, "a", {6960, 1800, 255, 375}, {18, true}, Fill::Window},
@@ -130,6 +135,7 @@ inline constexpr std::array<ControlEntry, 13> kLabels{{
     {"Label12", ControlKind::Label, "ターン数を１回づつ", {5280, 5520, 1815, 255}, {11.25, false}, Fill::Window},
     {"Label14", ControlKind::Label, "回", {8040, 5520, 255, 255}, kDefaultFont, Fill::Window},
 }};
+// clang-format on
 
 // One of the lines Line1 ... Line22, in table order.
 struct LineEntry {
@@ -138,6 +144,7 @@ struct LineEntry {
 
 // The dimensioned drawing around the picture: solid, one pixel wide, first point to second
 // point inclusive.
+// clang-format off
 inline constexpr std::array<LineEntry, 22> kLines{{
     {6600, 2640, 5400, 2640},  {6720, 3600, 5400, 3600},  // Line1, Line2
     {7200, 3840, 7440, 3840},  {7560, 3840, 7800, 3840},  // Line3, Line4
@@ -151,6 +158,7 @@ inline constexpr std::array<LineEntry, 22> kLines{{
     {7560, 3840, 7680, 3720},  {7440, 3840, 7320, 3960},  // Line19, Line20
     {7320, 3720, 7440, 3840},  {7560, 3840, 7680, 3960},  // Line21, Line22
 }};
+// clang-format on
 
 inline constexpr TwipRect kClientArea{0, 0, 14580, 7275};
 inline constexpr TwipRect kImage1{6360, 2400, 1230, 1590};  // the coil picture (coil_drawing.h)

@@ -62,7 +62,7 @@ for _ in $(seq 20); do
   rm -f wayland-screenshot-*.png
   timeout 10 env WAYLAND_DISPLAY="$socket" weston-screenshooter >/dev/null 2>&1 ||
     fail "weston-screenshooter failed"
-  shot=$(ls wayland-screenshot-*.png 2>/dev/null | head -n 1)
+  shot=$(find . -maxdepth 1 -name 'wayland-screenshot-*.png' -print -quit)
   [ -n "$shot" ] || fail "weston-screenshooter wrote no file"
   result=0
   "$probe" "$shot" "$scale" >probe.txt || result=$?
