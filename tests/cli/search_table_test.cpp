@@ -28,6 +28,28 @@ TEST(SearchRowTsv, WritesShortestRoundTripNumbersAndLeavesMissingValuesEmpty) {
     EXPECT_EQ(searchRowTsv({0.1 + 0.2, std::nullopt, std::nullopt}), "0.30000000000000004\t\t");
 }
 
+std::vector<std::string> tsvFields(const std::string& line) {
+    std::vector<std::string> fields(1);
+    for (const char c : line) {
+        if (c == '\t') {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
+// A TSV field read back: the whole field as one double, or no value for an empty field.
+// Fails the test when the field holds anything beyond the number.
+std::optional<double> readBack(const std::string& field) {
+    if (field.empty()) return std::nullopt;
+    char* end = nullptr;
+    const double value = std::strtod(field.c_str(), &end);
+    EXPECT_EQ(end, field.c_str() + field.size()) << "'" << field << "' is more than a number";
+    return value;
+}
+
 // Every row of every case: the numbers behind the row are the ones its text shows.
 TEST(SearchRowValues, AreTheNumbersTheRowShows) {
     for (const cases::SearchCase& c : cases::loadSearchCases()) {
@@ -45,9 +67,14 @@ TEST(SearchRowValues, AreTheNumbersTheRowShows) {
             EXPECT_EQ(formatNumber(v.logarithmic.value_or(0.0), kLogarithmicColumnPattern),
                       line->pieces[2])
                 << c.name;
-            // Written and read back, each number is the same double.
+            // Written and read back, each number is the same double and each missing value an
+            // empty field.
             const std::string tsv = searchRowTsv(v);
-            EXPECT_EQ(std::strtod(tsv.c_str(), nullptr), v.turnValue) << c.name << ": " << tsv;
+            const std::vector<std::string> fields = tsvFields(tsv);
+            ASSERT_EQ(fields.size(), 3u) << c.name << ": " << tsv;
+            EXPECT_EQ(readBack(fields[0]), std::optional<double>(v.turnValue)) << c.name << ": " << tsv;
+            EXPECT_EQ(readBack(fields[1]), v.rational) << c.name << ": " << tsv;
+            EXPECT_EQ(readBack(fields[2]), v.logarithmic) << c.name << ": " << tsv;
         }
         EXPECT_EQ(rows, std::min<std::size_t>(c.rows, 100)) << c.name;
     }

@@ -20,20 +20,12 @@ namespace {
 using namespace aircoil;
 using namespace aircoil::testing_support;
 
-const QRgb kWhite = qRgb(0xFF, 0xFF, 0xFF);
-const QRgb kGrey = qRgb(0xF0, 0xF0, 0xF0);
-const QRgb kLightBlue = qRgb(0xD8, 0xE4, 0xF8);
-const QSize kClient(972, 485);  // logical pixels
+const QRgb kWhite = rgbOf(layout::kWindowColour);
+const QRgb kGrey = rgbOf(layout::kButtonFaceColour);
+const QRgb kLightBlue = rgbOf(layout::kLightBlueColour);
+const QSize kClient = logicalRect(layout::kClientArea).size();  // logical pixels
 
-QRect logicalRect(const layout::TwipRect& r) {
-    return {px(r.left), px(r.top), px(r.width), px(r.height)};
-}
-
-const layout::ControlEntry* control(std::string_view name) {
-    for (const auto& e : layout::kFocusOrder) if (e.name == name) return &e;
-    for (const auto& e : layout::kLabels) if (e.name == name) return &e;
-    return nullptr;
-}
+const layout::ControlEntry* control(std::string_view name) { return tableEntry(name); }
 
 // Boxes, buttons and labels lie above the lines.
 bool covered(QPoint p) {
@@ -87,7 +79,7 @@ bool blackAt(const QImage& screen, QPoint origin, QPoint p, int scale) {
 // for it (so that a black screen offers none).
 std::vector<QPoint> originsOfTheLines(const QImage& screen, int scale) {
     const std::vector<QPoint> lines = visibleLinePixels();
-    const QPoint anchor = at(5880, 2280) * scale;
+    const QPoint anchor = firstEnd(7) * scale;
     std::vector<QPoint> origins;
     for (int y = 1; y < screen.height(); ++y) {
         for (int x = 0; x < screen.width(); ++x) {
@@ -122,12 +114,16 @@ void probeBoxes(const QImage& client) {
         expect(shareOf(client, strip, kGrey) > 0.5, std::string(name) + " is a grey strip");
         expect(shareOfInk(client, strip) > 0.03, std::string(name) + " shows its caption");
     }
-    expect(colourAt(client, at(5040 + 3855, 4680 + 120)) == kWhite, "the window is white right of Label9");
+    const layout::TwipRect label9 = control("Label9")->rect;
+    expect(colourAt(client, at(label9.left + label9.width, label9.top + 120)) == kWhite,
+           "the window is white right of Label9");
 }
 
-// Column and row of the 82 x 106 picture at twips (6360, 2400), as the window tests probe it.
+// Column and row of the picture Image1, as the window tests probe it.
 void probePicture(const QImage& client) {
-    const auto pic = [](int column, int row) { return at(6360, 2400) + QPoint(column, row); };
+    const auto pic = [](int column, int row) {
+        return at(layout::kImage1.left, layout::kImage1.top) + QPoint(column, row);
+    };
     const auto rowHasBlack = [&](int row, int fromColumn, int toColumn) {
         for (int c = fromColumn; c <= toColumn; ++c) {
             if (anyBlack(client, pic(c, row))) return true;
@@ -141,17 +137,22 @@ void probePicture(const QImage& client) {
     expect(rowHasBlack(79, 8, 80) && rowHasBlack(86, 8, 80), "picture: bottoms of the turns on rows 79-86");
     expect(rowHasBlack(48, 8, 8) && rowHasBlack(48, 80, 80), "picture: body from column 8 to 80");
     bool lead = true;
-    for (int row = 88; row <= 98; ++row) lead = lead && anyBlack(client, pic(72, row)) && anyBlack(client, pic(80, row));
+    // Its edges are where the wire-thickness arrows Line3 and Line4 point.
+    const int leftEdge = (secondEnd(3) - pic(0, 0)).x();
+    const int rightEdge = (firstEnd(4) - pic(0, 0)).x();
+    for (int row = 88; row <= 98; ++row) {
+        lead = lead && anyBlack(client, pic(leftEdge, row)) && anyBlack(client, pic(rightEdge, row));
+    }
     expect(lead, "picture: the right lead runs down columns 72 and 80");
     expect(rowHasBlack(99, 72, 80) && rowHasBlack(105, 72, 80), "picture: the right lead's oval end");
     expect(rowHasBlack(99, 1, 30) && rowHasBlack(105, 1, 30), "picture: the left lead's oval end");
 }
 
 void probeLineEnds(const QImage& client) {
-    expect(colourAt(client, at(5400, 2640) - QPoint(1, 0)) == kWhite, "Line1 stops at its left end");
-    expect(colourAt(client, at(5880, 2280) - QPoint(0, 1)) == kWhite, "Line7 stops at its top");
-    expect(colourAt(client, at(5880, 3960) + QPoint(0, 1)) == kWhite, "Line8 stops at its bottom");
-    expect(colourAt(client, at(6840, 2040) + QPoint(1, 0)) == kWhite, "the gap for the letter a");
+    expect(colourAt(client, secondEnd(1) - QPoint(1, 0)) == kWhite, "Line1 stops at its left end");
+    expect(colourAt(client, firstEnd(7) - QPoint(0, 1)) == kWhite, "Line7 stops at its top");
+    expect(colourAt(client, firstEnd(8) + QPoint(0, 1)) == kWhite, "Line8 stops at its bottom");
+    expect(colourAt(client, secondEnd(13) + QPoint(1, 0)) == kWhite, "the gap for the letter a");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <iterator>
+#include <string>
 
 #include "window_probe.h"
 
@@ -10,35 +12,28 @@ namespace {
 
 using namespace testing_support;
 
-struct Spoken {
-    const char* control;
-    QAccessible::Role role;
-    const char* name;
-    const char* mentions;  // a word the description must contain
-};
+// A word each control's description must contain, in focus order.
+constexpr const char* kMentions[] = {"ミリメートル", "ミリメートル", "ミリメートル", "ターン", "マイクロヘンリー",
+                                     "インダクタンス", "終了", "段", "表"};
+static_assert(std::size(kMentions) == layout::kFocusOrder.size());
 
+// Names and descriptions are the layout table's, word for word.
 TEST(Accessibility, EveryBoxAndButtonHasAJapaneseNameAndDescription) {
     ShownForm window;
-    const Spoken spoken[] = {
-        {"Text1", QAccessible::EditableText, "コイルの直径 b", "ミリメートル"},
-        {"Text2", QAccessible::EditableText, "線径", "ミリメートル"},
-        {"Text3", QAccessible::EditableText, "コイルの長さ a", "ミリメートル"},
-        {"Text4", QAccessible::EditableText, "巻数", "ターン"},
-        {"Text5", QAccessible::EditableText, "インダクタンス", "マイクロヘンリー"},
-        {"Command1", QAccessible::Button, "計算", "インダクタンス"},
-        {"Command2", QAccessible::Button, "終わり", "終了"},
-        {"Text8", QAccessible::EditableText, "サーチの回数", "段"},
-        {"Command4", QAccessible::Button, "サーチ", "表"},
-    };
-    for (const Spoken& s : spoken) {
-        QWidget* widget = window.form().findChild<QWidget*>(s.control);
-        ASSERT_NE(widget, nullptr) << s.control;
+    for (std::size_t i = 0; i < layout::kFocusOrder.size(); ++i) {
+        const layout::ControlEntry& entry = layout::kFocusOrder[i];
+        const std::string control(entry.name);
+        QWidget* widget = window.form().findChild<QWidget*>(QString::fromStdString(control));
+        ASSERT_NE(widget, nullptr) << control;
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
-        ASSERT_NE(face, nullptr) << s.control;
-        EXPECT_EQ(face->role(), s.role) << s.control;
-        EXPECT_EQ(face->text(QAccessible::Name), QString::fromUtf8(s.name)) << s.control;
-        EXPECT_TRUE(face->text(QAccessible::Description).contains(QString::fromUtf8(s.mentions)))
-            << s.control << ": " << face->text(QAccessible::Description).toStdString();
+        ASSERT_NE(face, nullptr) << control;
+        const QAccessible::Role role =
+            entry.kind == layout::ControlKind::Button ? QAccessible::Button : QAccessible::EditableText;
+        EXPECT_EQ(face->role(), role) << control;
+        const std::string description = face->text(QAccessible::Description).toStdString();
+        EXPECT_EQ(face->text(QAccessible::Name).toStdString(), entry.accessibleName) << control;
+        EXPECT_EQ(description, entry.accessibleDescription) << control;
+        EXPECT_NE(description.find(kMentions[i]), std::string::npos) << control << ": " << description;
     }
 }
 
@@ -49,7 +44,7 @@ TEST(Accessibility, TheWindowIsAWindowNamedByItsCaption) {
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window.form());
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->role(), QAccessible::Window);
-    EXPECT_EQ(root->text(QAccessible::Name), QStringLiteral("Form1"));
+    EXPECT_EQ(root->text(QAccessible::Name).toStdString(), layout::kWindowCaption);
 }
 
 TEST(Accessibility, TheWindowTreeReachesEveryControl) {
@@ -58,8 +53,9 @@ TEST(Accessibility, TheWindowTreeReachesEveryControl) {
     ASSERT_NE(root, nullptr);
     QStringList names;
     for (int i = 0; i < root->childCount(); ++i) names << root->child(i)->text(QAccessible::Name);
-    for (const char* name : {"コイルの直径 b", "線径", "巻数", "インダクタンス", "計算", "サーチ", "終わり"}) {
-        EXPECT_TRUE(names.contains(QString::fromUtf8(name))) << name;
+    for (const layout::ControlEntry& entry : layout::kFocusOrder) {
+        const std::string name(entry.accessibleName);
+        EXPECT_TRUE(names.contains(QString::fromStdString(name))) << name;
     }
 }
 

@@ -1,10 +1,16 @@
 // How the window behaves as a person uses it: typing, clicking, warnings, Tab and Enter.
 #include <gtest/gtest.h>
 
+#include <QInputMethodEvent>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
+#include <optional>
+#include <string_view>
 
 #include "support/case_name.h"
+#include "support/case_tables.h"
+#include "text/utf8.h"
 #include "window_probe.h"
 
 namespace aircoil {
@@ -27,33 +33,75 @@ protected:
     }
 };
 
-struct TypedCase {
-    const char* name;
-    const char* coilDiameter;
-    const char* wire;
-    const char* turns;
-    const char* inductance;
-    const char* length;
-};
-
-class Calculation : public Behaviour, public testing::WithParamInterface<TypedCase> {};
-
-TEST_P(Calculation, ShowsInductanceAndLength) {
-    const TypedCase& c = GetParam();
-    enter(c.coilDiameter, c.wire, c.turns);
-    window.click("Command1");
-    EXPECT_EQ(text("Text5"), c.inductance);
-    EXPECT_EQ(text("Text3"), c.length);
-    EXPECT_TRUE(warnings.seen().empty());
-    EXPECT_EQ(text("Text1"), c.coilDiameter);  // inputs stay as typed
+// A text a person can type into a box: well-formed UTF-8 without control characters.
+bool typable(std::string_view text) {
+    while (!text.empty()) {
+        const std::optional<DecodedChar> decoded = decodeUtf8(text);
+        if (!decoded) return false;
+        const char32_t c = decoded->codePoint;
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return false;
+        text.remove_prefix(decoded->length);
+    }
+    return true;
 }
 
-INSTANTIATE_TEST_SUITE_P(Typed, Calculation,
-                         testing::Values(TypedCase{"long_coil", "20", "1", "20", "13.2075", "20."},
-                                         TypedCase{"short_coil", "20", "0.5", "10", ".3211", "5."},
-                                         TypedCase{"length_half_the_diameter", "20", "1", "10", "1.0805", "10."},
-                                         TypedCase{"units_after_numbers", "20mm", "1mm", "20", "13.2075", "20."}),
-                         CaseName());
+// The shared Calculate cases whose three texts can be typed.
+std::vector<cases::CalculateCase> typableCalculateCases() {
+    std::vector<cases::CalculateCase> typed;
+    for (cases::CalculateCase& c : cases::loadCalculateCases()) {
+        const cases::CoilInput& in = c.input;
+        if (typable(in.coilDiameter) && typable(in.wireDiameter) && typable(in.turns)) {
+            typed.push_back(std::move(c));
+        }
+    }
+    return typed;
+}
+
+class Calculation : public Behaviour, public testing::WithParamInterface<cases::CalculateCase> {
+protected:
+    // Types into a box as a person would: ASCII key by key, other text (full-width digits,
+    // units) committed at once as an input method commits it.
+    void typeInto(const char* name, const std::string& text) {
+        QLineEdit* box = window.box(name);
+        box->setFocus();
+        box->selectAll();
+        const QString typed = QString::fromStdString(text);
+        const bool ascii = std::all_of(text.begin(), text.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (ascii) {
+            QTest::keyClicks(box, typed);
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(typed);
+            QApplication::sendEvent(box, &commit);
+        }
+        ASSERT_EQ(box->text(), typed) << name;
+    }
+};
+
+// 計算 on each typable row of the shared table: the row's two texts, or the warning three
+// times with the boxes kept.
+TEST_P(Calculation, ShowsTheTablesOutcome) {
+    const cases::CalculateCase& c = GetParam();
+    window.box("Text3")->setText("keep3");
+    window.box("Text5")->setText("keep5");
+    typeInto("Text1", c.input.coilDiameter);
+    typeInto("Text2", c.input.wireDiameter);
+    typeInto("Text4", c.input.turns);
+    window.click("Command1");
+    if (c.expected) {
+        EXPECT_EQ(text("Text5").toStdString(), c.expected->inductance);
+        EXPECT_EQ(text("Text3").toStdString(), c.expected->length);
+        EXPECT_TRUE(warnings.seen().empty());
+    } else {
+        EXPECT_EQ(warnings.seen().size(), static_cast<std::size_t>(layout::kWarningRepeats));
+        EXPECT_EQ(text("Text3"), "keep3");
+        EXPECT_EQ(text("Text5"), "keep5");
+    }
+    EXPECT_EQ(text("Text1").toStdString(), c.input.coilDiameter);  // inputs stay as typed
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Calculation, testing::ValuesIn(typableCalculateCases()), CaseName());
 
 TEST_F(Behaviour, RefusedInputShowsTheWarningThreeTimesAndKeepsTheBoxes) {
     window.box("Text3")->setText("keep3");
@@ -188,7 +236,8 @@ TEST_F(Behaviour, ResizingKeepsEveryControlInPlace) {
     std::vector<QRect> before;
     const auto children = window.form().findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (const QWidget* child : children) before.push_back(child->geometry());
-    for (QSize size : {QSize(1500, 900), QSize(300, 200), QSize(972, 485)}) {
+    const QSize own = logicalRect(layout::kClientArea).size();
+    for (QSize size : {QSize(1500, 900), QSize(300, 200), own}) {
         window.form().resize(size);
         QApplication::processEvents();
         for (qsizetype i = 0; i < children.size(); ++i) {

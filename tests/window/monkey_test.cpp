@@ -79,7 +79,7 @@ private:
     // Live heap at the window's own size, after the boxes' undo histories are dropped: both
     // grow with typing by design and are not the program's memory.
     long measureHeap() {
-        window_.form().resize(972, 485);
+        window_.form().resize(logicalRect(layout::kClientArea).size());
         for (const char* name : kBoxes) window_.box(name)->setText(window_.box(name)->text());
         QApplication::processEvents();
         return liveHeapKiB();

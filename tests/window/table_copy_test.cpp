@@ -69,7 +69,7 @@ protected:
 
     QAction* copyItem(QMenu* menu) {
         for (QAction* action : menu->actions()) {
-            if (action->text() == "コピー") return action;
+            if (action->text().toStdString() == layout::kCopyCaption) return action;
         }
         return nullptr;
     }

@@ -14,15 +14,46 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "layout/layout.h"
 #include "window/form1.h"
 
 namespace aircoil::testing_support {
 
 // Twips of the layout table to logical pixels.
-constexpr int px(int twips) { return twips / 15; }
+constexpr int px(int twips) { return layout::toPixels(twips); }
 inline QPoint at(int xTwips, int yTwips) { return {px(xTwips), px(yTwips)}; }
+inline QRect logicalRect(const layout::TwipRect& r) {
+    return {px(r.left), px(r.top), px(r.width), px(r.height)};
+}
+inline QRgb rgbOf(layout::Rgb colour) { return qRgb(colour.red, colour.green, colour.blue); }
+
+// A control of the layout table by name; the tests fail on a missing one through the null.
+inline const layout::ControlEntry* tableEntry(std::string_view name) {
+    for (const auto& entry : layout::kFocusOrder) {
+        if (entry.name == name) return &entry;
+    }
+    for (const auto& entry : layout::kLabels) {
+        if (entry.name == name) return &entry;
+    }
+    return nullptr;
+}
+
+// Line1 ... Line22 of the layout table, by number, and their first and second points.
+inline const layout::LineEntry& tableLine(int number) {
+    return layout::kLines.at(static_cast<std::size_t>(number - 1));
+}
+inline QPoint firstEnd(int line) { return at(tableLine(line).x1, tableLine(line).y1); }
+inline QPoint secondEnd(int line) { return at(tableLine(line).x2, tableLine(line).y2); }
+
+// Every control of the table: the focusable ones in focus order, then the labels.
+inline std::vector<layout::ControlEntry> tableControls() {
+    std::vector<layout::ControlEntry> all(layout::kFocusOrder.begin(), layout::kFocusOrder.end());
+    all.insert(all.end(), layout::kLabels.begin(), layout::kLabels.end());
+    return all;
+}
 
 // Every pixel of a straight or 45-degree line from `from` to `to`, ends included. None for a
 // steeper line, whose inner pixels depend on the rasteriser: probes check its ends and rows.

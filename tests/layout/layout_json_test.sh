@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The layout table as the build writes it (layout.json) is what the scripts and the page
+# expect: valid JSON; every control once, the focusable ones numbered 0..8 in order; pixel
+# rectangles and line ends the twips divided by twipsPerPixel and rounded down; Line1 ...
+# Line22 in order; fill colours "#rrggbb" (null only for fill "none"); the picture's shapes
+# inside its own pixel rectangle.
+# Usage: layout_json_test.sh <layout.json>
+# shellcheck disable=SC2016  # the $names in the single-quoted programs are jq variables
+set -euo pipefail
+table=$1
+
+check() {  # what jq-expression: fails with `what` unless the expression is true
+  if ! jq -e "$2" "$table" >/dev/null; then
+    echo "FAIL: $1" >&2
+    exit 1
+  fi
+  echo "ok   $1"
+}
+
+check "valid JSON with the twips per pixel" '.twipsPerPixel == 15'
+check "control names are unique" '[.controls[].name] | length == (unique | length)'
+check "focus order numbered 0..8, then the labels" \
+  '[.controls[].focusIndex] | . == [range(0; 9)] + [range(9; length) | null]'
+check "labels have no role, boxes and buttons one each" \
+  'all(.controls[]; (.kind == "label") == (.role == null))'
+check "pixel rectangles are the twips rounded down" '
+  .twipsPerPixel as $t
+  | all((.controls[], .clientArea, .image1);
+        . as $c | all(("left", "top", "width", "height"); $c.pixels[.] == ($c.twips[.] / $t | floor)))'
+check "line ends in pixels are the twips rounded down" '
+  .twipsPerPixel as $t
+  | all(.lines[]; . as $l | all(("x1", "y1", "x2", "y2"); $l.pixels[.] == ($l.twips[.] / $t | floor)))'
+check "Line1 ... Line22 in order" '[.lines[].name] == [range(1; 23) | "Line\(.)"]'
+check "fill colours are #rrggbb, none only for fill none" \
+  'all(.controls[]; if .fill == "none" then .fillColour == null else (.fillColour | test("^#[0-9a-f]{6}$")) end)'
+check "scheme colours are #rrggbb" 'all(.colours[]; test("^#[0-9a-f]{6}$"))'
+check "picture shapes lie inside the picture" '
+  .image1.pixels as $p
+  | all(.image1.shapes[]; .x1 >= 0 and .x2 < $p.width and .y1 >= 0 and .y2 < $p.height)'
+check "Japanese captions arrive as UTF-8 text" \
+  '(.controls[] | select(.name == "Label3") | .caption) == "線径" and .warning.repeats == 3'
