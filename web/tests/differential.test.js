@@ -1,14 +1,19 @@
 // The WebAssembly core against the native one: the same generated inputs through the same C
-// functions (web/core_api.h), native in build-web/core_driver, wasm in node through the page's
-// own loader; every answer must be byte for byte the same. Then every row of the case tables,
-// with its exact bytes (also those no one can type), through the wasm core.
+// functions (web/core_api.h), native in build-web/core_driver, wasm in node through the built
+// page's own loader; every answer must be byte for byte the same. Then every row of the case
+// tables, with its exact bytes (also those no one can type), through the wasm core.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { before, test } from 'node:test';
-import { Core, PATTERN, SEARCH, instantiateCore } from '../page/aircoil.js';
+import { pathToFileURL } from 'node:url';
 import { calculateCases, searchCases, site, unescapeBytes } from './support.js';
+
+// The page's script and the interface numbers the build wrote beside it.
+const builtModule = (name) => import(pathToFileURL(join(site, name)).href);
+const { Core, instantiateCore } = await builtModule('aircoil.js');
+const { PATTERN, SEARCH, SLOT } = await builtModule('core_interface.js');
 
 const COUNT = 100_000;
 const driver = join(site, '..', 'core_driver');
@@ -83,7 +88,8 @@ function value(g) {
   if (kind < 0.6) return sign * (g.int(100_000) / 10 ** g.int(7));
   if (kind < 0.8) return sign * ((2 * g.int(100_000) + 1) / (2 * 10 ** g.int(6)));
   if (kind < 0.9) return sign * g.next() * 10 ** (g.int(40) - 10);
-  return sign * g.pick([0, -0, 0.5, 1.005, 2.675, 9.99995, 0.99995, 1e15, 9007199254740993, 1e21, 1e300, 5e-324]);
+  // 2 ** 53 + 2: the first double above 2^53 (2^53 + 1 has none).
+  return sign * g.pick([0, -0, 0.5, 1.005, 2.675, 9.99995, 0.99995, 1e15, 2 ** 53, 2 ** 53 + 2, 1e21, 1e300, 5e-324]);
 }
 
 // ---- one request, answered the same way on both sides ----
@@ -101,7 +107,7 @@ function wasmAnswer(request) {
   }
   if (kind === 'S') {
     core.setCoil({ coilDiameter: request[1], wireDiameter: request[2], turns: request[3] });
-    core.setInput(3, request[4]);
+    core.setInput(SLOT.steps, request[4]);
     e.aircoil_search_start();
     let answer = '';
     for (let i = 0; i < request[5]; ++i) {
@@ -158,6 +164,22 @@ for (const [name, pattern] of Object.entries(PATTERN)) {
     const g = generator(10 + pattern);
     compare(Array.from({ length: COUNT }, () => ['F', pattern, value(g)]));
   });
+}
+
+// Values and texts around 2^53, where doubles are 2 apart, named so that they always run.
+const AROUND_2_53 = [
+  ['2^53 as a decimal text', ['N', utf8.encode('9007199254740992')]],
+  ['2^53 + 1 as text, halfway: rounds to the even 2^53', ['N', utf8.encode('9007199254740993')]],
+  ['2^53 + 3 as text, halfway: rounds to the even 2^53 + 4', ['N', utf8.encode('9007199254740995')]],
+  ['just above 2^53 + 1 as text: rounds up to 2^53 + 2', ['N', utf8.encode('9007199254740993.000001')]],
+  ...Object.entries(PATTERN).flatMap(([name, pattern]) => [
+    [`2^53 through the ${name} pattern`, ['F', pattern, 2 ** 53]],
+    [`2^53 + 2, the first double above 2^53, through the ${name} pattern`, ['F', pattern, 2 ** 53 + 2]],
+    [`2^53 - 1 through the ${name} pattern`, ['F', pattern, 2 ** 53 - 1]],
+  ]),
+];
+for (const [name, request] of AROUND_2_53) {
+  test(`around 2^53: ${name}`, () => compare([request]));
 }
 
 test('every calculate case, with its exact bytes, through the wasm core', () => {
