@@ -164,7 +164,7 @@ export async function typeInto(page, id, text) {
 export async function dismissWarnings(page, how = 'Enter') {
   let count = 0;
   for (let guard = 0; guard < 10; ++guard) {
-    if (!(await page.evaluate(() => document.getElementById('Warning').open))) break;
+    if (!(await page.evaluate(() => /** @type {HTMLDialogElement} */ (document.getElementById('Warning')).open))) break;
     ++count;
     if (how === 'click') await page.click('#WarningOk');
     else await page.keyboard.press(how);
@@ -173,7 +173,7 @@ export async function dismissWarnings(page, how = 'Enter') {
 }
 
 export async function values(page, ...ids) {
-  return page.evaluate((list) => list.map((id) => document.getElementById(id).value), ids);
+  return page.evaluate((list) => list.map((id) => /** @type {HTMLInputElement} */ (document.getElementById(id)).value), ids);
 }
 
 // The rows the print area shows: each row's text as printed.

@@ -38,15 +38,15 @@ after(async () => {
 async function shoot(page, ratio) {
   const image = decodePng(await page.screenshot());
   const block = (x, y) => {
-    const colours = [];
-    for (let dy = 0; dy < ratio; ++dy) for (let dx = 0; dx < ratio; ++dx) colours.push(image.at(x * ratio + dx, y * ratio + dy));
-    return colours;
+    const seen = [];
+    for (let dy = 0; dy < ratio; ++dy) for (let dx = 0; dx < ratio; ++dx) seen.push(image.at(x * ratio + dx, y * ratio + dy));
+    return seen;
   };
-  const share = ({ x, y, width, height }, test) => {
+  const share = ({ x, y, width, height }, matches) => {
     let hits = 0, all = 0;
     for (let j = Math.round(y * ratio); j < Math.round((y + height) * ratio); ++j) {
       for (let i = Math.round(x * ratio); i < Math.round((x + width) * ratio); ++i) {
-        hits += test(image.at(i, j)) ? 1 : 0;
+        hits += matches(image.at(i, j)) ? 1 : 0;
         ++all;
       }
     }
@@ -78,7 +78,7 @@ for (const ratio of [1, 2]) {
     let page, shot;
     before(async () => {
       page = await openPage(browser, url, { ratio });
-      await page.evaluate(() => document.activeElement.blur());  // no focus frame in the probes
+      await page.evaluate(() => /** @type {HTMLElement} */ (document.activeElement).blur());  // no focus frame in the probes
       shot = await shoot(page, ratio);
     });
     after(() => page.context().close());
@@ -118,8 +118,8 @@ for (const ratio of [1, 2]) {
         }
         return seen;
       };
-      for (const [[x, y], vertical] of [[pointOn('Line1', 5 / 6), false], [pointOn('Line8', 4 / 9), true],
-        [pointOn('Line5', 1 / 8), true]]) {
+      for (const { at: [x, y], vertical } of [{ at: pointOn('Line1', 5 / 6), vertical: false },
+        { at: pointOn('Line8', 4 / 9), vertical: true }, { at: pointOn('Line5', 1 / 8), vertical: true }]) {
         const seen = across(x, y, vertical);
         assert.equal(seen.filter((c) => c === BLACK).length, 1, `${x},${y}: ${seen.map((c) => c.toString(16))}`);
         assert.ok(seen.every((c) => c === BLACK || c === WHITE), 'crisp: black and white only');
@@ -187,8 +187,8 @@ for (const ratio of [1, 2]) {
       await page.fill('#Text8', '9');
       await page.click('#Command4');
       assert.equal(await dismissWarnings(page), 0);
-      await page.evaluate(() => document.activeElement.blur());
-      const after = await shoot(page, ratio);
+      await page.evaluate(() => /** @type {HTMLElement} */ (document.activeElement).blur());
+      const shown = await shoot(page, ratio);
       const rows = await page.evaluate(() => [...document.querySelectorAll('#PrintArea .row')]
         .map((row) => { const r = row.getBoundingClientRect(); return { y: r.y, height: r.height, right: r.right }; }));
       assert.equal(rows.length, 9);
@@ -197,10 +197,10 @@ for (const ratio of [1, 2]) {
         'a row runs under Text1');
       // Right of its text, Text1 is light blue where the row runs beneath it.
       const strip = { x: under.x + under.width - 18, y: under.y + 3, width: 14, height: under.height - 6 };
-      assert.ok(after.shareOf(strip, rgb(control('Text1').fillColour)) > 0.95, 'Text1 hides the row');
+      assert.ok(shown.shareOf(strip, rgb(control('Text1').fillColour)) > 0.95, 'Text1 hides the row');
       const label16 = await rectOf(page, 'Label16');
-      assert.ok(after.ink({ x: 40, y: rows[0].y, width: 200, height: rows[0].height }) > 0.02, 'the row shows left of the controls');
-      assert.ok(after.shareOf(label16, WHITE) > 0.5, 'Label16 stays an opaque white box');
+      assert.ok(shown.ink({ x: 40, y: rows[0].y, width: 200, height: rows[0].height }) > 0.02, 'the row shows left of the controls');
+      assert.ok(shown.shareOf(label16, WHITE) > 0.5, 'Label16 stays an opaque white box');
     });
   });
 }
@@ -262,11 +262,11 @@ describe('behaviour', () => {
       await enter('20', '1', '0');
       await page.click('#Command1');
       const box = await page.evaluate(() => {
-        const d = document.getElementById('Warning');
+        const d = /** @type {HTMLDialogElement} */ (document.getElementById('Warning'));
         return { open: d.open, modal: d.matches(':modal'), text: d.textContent, focus: document.activeElement.id };
       });
       assert.deepEqual([box.open, box.modal, box.focus], [true, true, 'WarningOk'], how);
-      assert.ok(box.text.includes('ゼロ以上再入力') && box.text.includes('aircoil'));
+      assert.ok(box.text.includes(layout().warning.text) && box.text.includes(layout().applicationTitle));
       // While it is open the window takes no input.
       const search = control('Command4').pixels;
       await page.mouse.click(search.left + 5, search.top + 5);  // サーチ, under the box's backdrop
@@ -365,7 +365,7 @@ describe('what a screen reader is told', () => {
       assert.deepEqual(await told(c.name), { role: ROLES[c.kind], name: c.accessibleName, description: c.accessibleDescription },
         c.name);
     }
-    assert.deepEqual(await told(image1.name), { role: 'img', name: image1.accessibleName, description: '' });
+    assert.deepEqual(await told(image1.name), { role: 'image', name: image1.accessibleName, description: '' });
   });
 });
 
