@@ -18,7 +18,7 @@ const exported = new Set(WebAssembly.Module.exports(new WebAssembly.Module(bytes
   .filter((entry) => entry.kind === 'function').map((entry) => entry.name));
 
 const problems = [];
-for (const script of [loaderPath, ...scripts]) {
+for (const script of new Set([loaderPath, ...scripts])) {
   const called = new Set(readFileSync(script, 'utf8').match(/\baircoil_[a-z0-9_]+\b/g) ?? []);
   for (const name of called) {
     if (!exported.has(name)) problems.push(`${script} calls ${name}, which ${modulePath} does not export`);
