@@ -166,20 +166,25 @@ for (const [name, pattern] of Object.entries(PATTERN)) {
   });
 }
 
-// Values and texts around 2^53, where doubles are 2 apart, named so that they always run.
-const AROUND_2_53 = [
-  ['2^53 as a decimal text', ['N', utf8.encode('9007199254740992')]],
-  ['2^53 + 1 as text, halfway: rounds to the even 2^53', ['N', utf8.encode('9007199254740993')]],
-  ['2^53 + 3 as text, halfway: rounds to the even 2^53 + 4', ['N', utf8.encode('9007199254740995')]],
-  ['just above 2^53 + 1 as text: rounds up to 2^53 + 2', ['N', utf8.encode('9007199254740993.000001')]],
-  ...Object.entries(PATTERN).flatMap(([name, pattern]) => [
-    [`2^53 through the ${name} pattern`, ['F', pattern, 2 ** 53]],
-    [`2^53 + 2, the first double above 2^53, through the ${name} pattern`, ['F', pattern, 2 ** 53 + 2]],
-    [`2^53 - 1 through the ${name} pattern`, ['F', pattern, 2 ** 53 - 1]],
-  ]),
+// Around 2^53, where doubles are 2 apart: named rows that always run. Texts halfway between two
+// doubles read as the even one; both cores must agree, and read what the row says.
+const READ_AROUND_2_53 = [
+  { name: '2^53', text: '9007199254740992', reads: 2 ** 53 },
+  { name: '2^53 + 1, halfway: the even 2^53', text: '9007199254740993', reads: 2 ** 53 },
+  { name: '2^53 + 3, halfway: the even 2^53 + 4', text: '9007199254740995', reads: 2 ** 53 + 4 },
+  { name: 'just above 2^53 + 1: 2^53 + 2', text: '9007199254740993.000001', reads: 2 ** 53 + 2 },
 ];
-for (const [name, request] of AROUND_2_53) {
-  test(`around 2^53: ${name}`, () => compare([request]));
+for (const { name, text: typed, reads } of READ_AROUND_2_53) {
+  test(`readNumber around 2^53: ${name}`, () => {
+    compare([['N', utf8.encode(typed)]]);
+    assert.equal(core.readNumber(typed), reads);
+  });
+}
+// 2 ** 53 + 2 is the first double above 2^53.
+for (const [name, pattern] of Object.entries(PATTERN)) {
+  test(`formatNumber around 2^53, ${name} pattern: 2^53 - 1, 2^53, 2^53 + 2 written the same`, () => {
+    compare([2 ** 53 - 1, 2 ** 53, 2 ** 53 + 2].map((v) => ['F', pattern, v]));
+  });
 }
 
 test('every calculate case, with its exact bytes, through the wasm core', () => {
