@@ -9,9 +9,19 @@
 #include "text/format_number.h"
 #include "text/read_number.h"
 
+// Marks a function the WebAssembly module exports under its own name (the page calls it);
+// the native build calls the same functions directly. web/check_exports.mjs fails the build
+// when the page calls a function the module does not export.
+#ifdef __EMSCRIPTEN__
+#include <emscripten/em_macros.h>
+#define AIRCOIL_EXPORT EMSCRIPTEN_KEEPALIVE
+#else
+#define AIRCOIL_EXPORT
+#endif
+
 namespace {
 
-std::array<std::string, 4> inputs;
+std::array<std::string, aircoil::web::kSlots.size()> inputs;
 std::string output;
 std::optional<aircoil::SearchRun> search;
 
@@ -23,25 +33,33 @@ aircoil::CoilTexts coilTexts() {
             .turns = slot(kSlotTurns)};
 }
 
-constexpr std::array<aircoil::NumberPattern, 5> kPatterns{
-    aircoil::kInductancePattern, aircoil::kLengthPattern, aircoil::kStepPattern,
-    aircoil::kRationalColumnPattern, aircoil::kLogarithmicColumnPattern};
+// The pattern an AircoilPattern number names.
+std::optional<aircoil::NumberPattern> patternNumbered(int number) {
+    switch (number) {
+        case kPatternInductance: return aircoil::kInductancePattern;
+        case kPatternLength: return aircoil::kLengthPattern;
+        case kPatternStep: return aircoil::kStepPattern;
+        case kPatternRationalColumn: return aircoil::kRationalColumnPattern;
+        case kPatternLogarithmicColumn: return aircoil::kLogarithmicColumnPattern;
+        default: return std::nullopt;
+    }
+}
 
 }  // namespace
 
 extern "C" {
 
-char* aircoil_input(int which, std::size_t size) {
+AIRCOIL_EXPORT char* aircoil_input(int which, std::size_t size) {
     if (which < 0 || which >= static_cast<int>(inputs.size())) return nullptr;
     std::string& text = inputs[static_cast<std::size_t>(which)];
     text.assign(size, '\0');
     return text.data();
 }
 
-const char* aircoil_output() { return output.data(); }
-std::size_t aircoil_output_size() { return output.size(); }
+AIRCOIL_EXPORT const char* aircoil_output() { return output.data(); }
+AIRCOIL_EXPORT std::size_t aircoil_output_size() { return output.size(); }
 
-int aircoil_calculate() {
+AIRCOIL_EXPORT int aircoil_calculate() {
     const aircoil::CalculateOutcome outcome = aircoil::CalculateCommand(coilTexts());
     if (!outcome) {
         output.clear();
@@ -51,9 +69,9 @@ int aircoil_calculate() {
     return 1;
 }
 
-void aircoil_search_start() { search.emplace(aircoil::SearchCommand(coilTexts(), slot(kSlotSteps))); }
+AIRCOIL_EXPORT void aircoil_search_start() { search.emplace(aircoil::SearchCommand(coilTexts(), slot(kSlotSteps))); }
 
-int aircoil_search_next() {
+AIRCOIL_EXPORT int aircoil_search_next() {
     output.clear();
     if (!search) return -1;
     const std::optional<aircoil::PrintLine> line = search->next();
@@ -65,23 +83,23 @@ int aircoil_search_next() {
     return line->column.value_or(0);
 }
 
-int aircoil_search_status() {
-    if (!search) return 1;
+AIRCOIL_EXPORT int aircoil_search_status() {
+    if (!search) return kSearchCompleted;
     switch (search->status()) {
-        case aircoil::SearchStatus::Running: return 0;
-        case aircoil::SearchStatus::Completed: return 1;
-        case aircoil::SearchStatus::StoppedOnBadStep: return 2;
+        case aircoil::SearchStatus::Running: return kSearchRunning;
+        case aircoil::SearchStatus::Completed: return kSearchCompleted;
+        case aircoil::SearchStatus::StoppedOnBadStep: return kSearchStopped;
     }
-    return 1;
+    return kSearchCompleted;
 }
 
-double aircoil_read_number() { return aircoil::readNumber(slot(kSlotCoilDiameter)); }
+AIRCOIL_EXPORT double aircoil_read_number() { return aircoil::readNumber(slot(kSlotCoilDiameter)); }
 
-int aircoil_format_number(int pattern, double value) {
+AIRCOIL_EXPORT int aircoil_format_number(int pattern, double value) {
     output.clear();
-    if (pattern < 0 || pattern >= static_cast<int>(kPatterns.size())) return 0;
-    const std::optional<std::string> text =
-        aircoil::formatNumber(value, kPatterns[static_cast<std::size_t>(pattern)]);
+    const std::optional<aircoil::NumberPattern> numbered = patternNumbered(pattern);
+    if (!numbered) return 0;
+    const std::optional<std::string> text = aircoil::formatNumber(value, *numbered);
     if (!text) return 0;
     output = *text;
     return 1;

@@ -10,12 +10,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core_interface.h"
+
 extern "C" {
 
-// Input slots.
-enum AircoilSlot { kSlotCoilDiameter = 0, kSlotWireDiameter = 1, kSlotTurns = 2, kSlotSteps = 3 };
-
-// Room for `size` bytes of the slot's text; the text is exactly these bytes.
+// Room for `size` bytes of the text of `slot` (an AircoilSlot); the text is exactly these bytes.
 char* aircoil_input(int slot, std::size_t size);
 
 // The output buffer of the last answer.
@@ -30,13 +29,13 @@ void aircoil_search_start();
 // The next line: -1 when there is none; otherwise the line's column (0 for none) with its pieces
 // joined by tabs in the output (empty for a blank line).
 int aircoil_search_next();
-// 0 running, 1 completed, 2 stopped on a step that cannot be computed.
+// An AircoilSearchStatus: running, completed, or stopped on a step that cannot be computed.
 int aircoil_search_status();
 
 // readNumber over the first slot.
 double aircoil_read_number();
-// formatNumber with one of the five patterns (0 inductance, 1 length, 2 step, 3 rational
-// column, 4 logarithmic column): 1 with the text in the output, 0 when the value has none.
+// formatNumber with one of the five patterns (an AircoilPattern): 1 with the text in the
+// output, 0 when the value has none.
 int aircoil_format_number(int pattern, double value);
 
 }

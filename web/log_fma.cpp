@@ -11,20 +11,18 @@
 #include <cstring>
 
 // The algorithm's tables: the C library's own data file, compiled into the module beside this
-// one (web/build.sh).
-constexpr int kTableBits = 7;
-extern "C" const struct LogData {
-    double ln2hi;
-    double ln2lo;
-    double poly[5];    // the first coefficient is 1
-    double poly1[11];  // for x close to 1
-    struct {
-        double invc, logc;
-    } tab[1 << kTableBits];
-    struct {
-        double chi, clo;
-    } tab2[1 << kTableBits];
-} __log_data;
+// one, read through the library's own declaration of them (web/wasm.cmake checks at configure
+// time that these files are the ones this code was verified against).
+extern "C" {
+#define hidden
+#include "log_data.h"
+#undef hidden
+}
+
+// The evaluation below is written for this table size and these polynomial orders.
+constexpr int kTableBits = LOG_TABLE_BITS;
+static_assert(kTableBits == 7 && LOG_POLY_ORDER == 6 && LOG_POLY1_ORDER == 12,
+              "the C library's log changed: compare web/log_fma.cpp with its log.c");
 
 namespace {
 

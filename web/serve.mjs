@@ -54,7 +54,10 @@ export function serve(folder, port = 0) {
   });
   return new Promise((done, fail) => {
     server.once('error', fail);
-    server.listen(port, '127.0.0.1', () => done({ server, url: `http://127.0.0.1:${server.address().port}/` }));
+    server.listen(port, '127.0.0.1', () => {
+      const { port: bound } = /** @type {import('node:net').AddressInfo} */ (server.address());
+      done({ server, url: `http://127.0.0.1:${bound}/` });
+    });
   });
 }
 

@@ -6,12 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 scripts/deps.sh "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
-command -v npm >/dev/null || scripts/deps.sh npm   # some Node builds bring their own npm
 
 web/build.sh build-web
-# playwright-core exactly as locked; fetched again only when the lock file changes.
-if ! cmp -s web/package-lock.json web/node_modules/.aircoil-lock 2>/dev/null; then
-  (cd web && npm ci --no-audit --no-fund && cp package-lock.json node_modules/.aircoil-lock)
-fi
+web/node_modules.sh
 cd web
 node --test tests/

@@ -4,9 +4,10 @@
 
 // ---- The core -------------------------------------------------------------------------------
 
-const SLOT = { coilDiameter: 0, wireDiameter: 1, turns: 2, steps: 3 };
-export const SEARCH = { running: 0, completed: 1, stopped: 2 };
-export const PATTERN = { inductance: 0, length: 1, step: 2, rationalColumn: 3, logarithmicColumn: 4 };
+// The interface's slot, pattern and search numbers, written by the build from core_interface.h.
+import { PATTERN, SEARCH, SLOT } from './core_interface.js';
+
+export { PATTERN, SEARCH };
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();

@@ -1,25 +1,28 @@
 // Keeps every file of one version of the page, so that it opens and works offline after one
-// visit. The build writes the version (a hash of the files) and the file list below; a new
-// version gets a new cache and the old one is dropped once it takes over.
-const VERSION = '@VERSION@';
-const FILES = [@FILES@];
+// visit. The build replaces the two lines below with the version (a hash of the files) and the
+// file list (web/service_worker.cmake); a new version gets a new cache and the old one is
+// dropped once it takes over.
+const VERSION = 'dev';
+const FILES = [];
 const CACHE = `aircoil-${VERSION}`;
+// This script's global scope, known to be a service worker's.
+const worker = /** @type {ServiceWorkerGlobalScope} */ (/** @type {unknown} */ (self));
 
-self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(['./', ...FILES])).then(() => self.skipWaiting()));
+worker.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(['./', ...FILES])).then(() => worker.skipWaiting()));
 });
 
-self.addEventListener('activate', (event) => {
+worker.addEventListener('activate', (event) => {
   event.waitUntil((async () => {
     for (const name of await caches.keys()) {
       if (name.startsWith('aircoil-') && name !== CACHE) await caches.delete(name);
     }
-    await self.clients.claim();
+    await worker.clients.claim();
   })());
 });
 
 // The version's own files come from its cache; anything else goes to the network.
-self.addEventListener('fetch', (event) => {
+worker.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
   event.respondWith((async () => {
     const cache = await caches.open(CACHE);

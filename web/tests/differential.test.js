@@ -1,14 +1,19 @@
 // The WebAssembly core against the native one: the same generated inputs through the same C
-// functions (web/core_api.h), native in build-web/core_driver, wasm in node through the page's
-// own loader; every answer must be byte for byte the same. Then every row of the case tables,
-// with its exact bytes (also those no one can type), through the wasm core.
+// functions (web/core_api.h), native in build-web/core_driver, wasm in node through the built
+// page's own loader; every answer must be byte for byte the same. Then every row of the case
+// tables, with its exact bytes (also those no one can type), through the wasm core.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { before, test } from 'node:test';
-import { Core, PATTERN, SEARCH, instantiateCore } from '../page/aircoil.js';
+import { pathToFileURL } from 'node:url';
 import { calculateCases, searchCases, site, unescapeBytes } from './support.js';
+
+// The page's script and the interface numbers the build wrote beside it.
+const builtModule = (name) => import(pathToFileURL(join(site, name)).href);
+const { Core, instantiateCore } = await builtModule('aircoil.js');
+const { PATTERN, SEARCH, SLOT } = await builtModule('core_interface.js');
 
 const COUNT = 100_000;
 const driver = join(site, '..', 'core_driver');
@@ -83,7 +88,8 @@ function value(g) {
   if (kind < 0.6) return sign * (g.int(100_000) / 10 ** g.int(7));
   if (kind < 0.8) return sign * ((2 * g.int(100_000) + 1) / (2 * 10 ** g.int(6)));
   if (kind < 0.9) return sign * g.next() * 10 ** (g.int(40) - 10);
-  return sign * g.pick([0, -0, 0.5, 1.005, 2.675, 9.99995, 0.99995, 1e15, 9007199254740993, 1e21, 1e300, 5e-324]);
+  // 2 ** 53 + 2: the first double above 2^53 (2^53 + 1 has none).
+  return sign * g.pick([0, -0, 0.5, 1.005, 2.675, 9.99995, 0.99995, 1e15, 2 ** 53, 2 ** 53 + 2, 1e21, 1e300, 5e-324]);
 }
 
 // ---- one request, answered the same way on both sides ----
@@ -101,7 +107,7 @@ function wasmAnswer(request) {
   }
   if (kind === 'S') {
     core.setCoil({ coilDiameter: request[1], wireDiameter: request[2], turns: request[3] });
-    core.setInput(3, request[4]);
+    core.setInput(SLOT.steps, request[4]);
     e.aircoil_search_start();
     let answer = '';
     for (let i = 0; i < request[5]; ++i) {
@@ -157,6 +163,27 @@ for (const [name, pattern] of Object.entries(PATTERN)) {
   test(`formatNumber, ${name} pattern: ${COUNT} numbers written the same`, () => {
     const g = generator(10 + pattern);
     compare(Array.from({ length: COUNT }, () => ['F', pattern, value(g)]));
+  });
+}
+
+// Around 2^53, where doubles are 2 apart: named rows that always run. Texts halfway between two
+// doubles read as the even one; both cores must agree, and read what the row says.
+const READ_AROUND_2_53 = [
+  { name: '2^53', text: '9007199254740992', reads: 2 ** 53 },
+  { name: '2^53 + 1, halfway: the even 2^53', text: '9007199254740993', reads: 2 ** 53 },
+  { name: '2^53 + 3, halfway: the even 2^53 + 4', text: '9007199254740995', reads: 2 ** 53 + 4 },
+  { name: 'just above 2^53 + 1: 2^53 + 2', text: '9007199254740993.000001', reads: 2 ** 53 + 2 },
+];
+for (const { name, text: typed, reads } of READ_AROUND_2_53) {
+  test(`readNumber around 2^53: ${name}`, () => {
+    compare([['N', utf8.encode(typed)]]);
+    assert.equal(core.readNumber(typed), reads);
+  });
+}
+// 2 ** 53 + 2 is the first double above 2^53.
+for (const [name, pattern] of Object.entries(PATTERN)) {
+  test(`formatNumber around 2^53, ${name} pattern: 2^53 - 1, 2^53, 2^53 + 2 written the same`, () => {
+    compare([2 ** 53 - 1, 2 ** 53, 2 ** 53 + 2].map((v) => ['F', pattern, v]));
   });
 }
 

@@ -1,7 +1,6 @@
 // What the page's tests share: the built site served on 127.0.0.1, Debian's Chromium driven by
 // playwright-core, and the Calculate and search case tables every front end is tested with.
-import { readFileSync } from 'node:fs';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -11,6 +10,23 @@ import { serve } from '../serve.mjs';
 const here = dirname(fileURLToPath(import.meta.url));
 export const repo = resolve(here, '../..');
 export const site = resolve(process.env.AIRCOIL_SITE ?? join(repo, 'build-web/site'));
+
+// The window's layout table as the build writes it beside the site (<build>/layout.json).
+let layoutTable;
+export function layout() {
+  layoutTable ??= JSON.parse(readFileSync(join(site, '..', 'layout.json'), 'utf8'));
+  return layoutTable;
+}
+
+// The table's entry for the control `name`.
+export function control(name) {
+  const entry = layout().controls.find((c) => c.name === name);
+  if (!entry) throw new Error(`layout.json has no control ${name}`);
+  return entry;
+}
+
+// A "#rrggbb" colour of the table as 0xRRGGBB, as the screenshots' pixels are read.
+export const rgb = (hex) => parseInt(hex.slice(1), 16);
 
 export const CHROMIUM_FLAGS = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic',
   '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'];
@@ -148,7 +164,7 @@ export async function typeInto(page, id, text) {
 export async function dismissWarnings(page, how = 'Enter') {
   let count = 0;
   for (let guard = 0; guard < 10; ++guard) {
-    if (!(await page.evaluate(() => document.getElementById('Warning').open))) break;
+    if (!(await page.evaluate(() => /** @type {HTMLDialogElement} */ (document.getElementById('Warning')).open))) break;
     ++count;
     if (how === 'click') await page.click('#WarningOk');
     else await page.keyboard.press(how);
@@ -157,7 +173,7 @@ export async function dismissWarnings(page, how = 'Enter') {
 }
 
 export async function values(page, ...ids) {
-  return page.evaluate((list) => list.map((id) => document.getElementById(id).value), ids);
+  return page.evaluate((list) => list.map((id) => /** @type {HTMLInputElement} */ (document.getElementById(id)).value), ids);
 }
 
 // The rows the print area shows: each row's text as printed.

@@ -1,28 +1,28 @@
 // The page's window as a person sees and uses it: pixel probes of screenshots at device pixel
 // ratios 1 and 2, keys, the warning box, the search's visible rows, input methods, small
-// screens and the end of the program. Coordinates in the probes are the drawing's, in twips.
+// screens and the end of the program. Positions, lines and colours come from the window's layout
+// table (layout.json, written by the build); probes inside the picture are in its own pixels.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { decodePng } from './png.js';
-import { dismissWarnings, launchBrowser, openPage, printedRows, startServer, values } from './support.js';
+import {
+  control, dismissWarnings, launchBrowser, layout, openPage, printedRows, rgb, startServer, values,
+} from './support.js';
 
-const WHITE = 0xffffff, BLACK = 0x000000, GREY = 0xf0f0f0, LIGHT_BLUE = 0xd8e4f8;
-const px = (twips) => Math.floor(twips / 15);
+const { colours, twipsPerPixel, clientArea, image1 } = layout();
+const WHITE = rgb(colours.window), BLACK = rgb(colours.text);
+const px = (twips) => Math.floor(twips / twipsPerPixel);
 
-// The 22 lines of the drawing, first point to second point.
-const LINES = [
-  ['Line1', 6600, 2640, 5400, 2640], ['Line2', 6720, 3600, 5400, 3600],
-  ['Line3', 7200, 3840, 7440, 3840], ['Line4', 7560, 3840, 7800, 3840],
-  ['Line5', 6480, 1920, 6480, 2400], ['Line6', 7560, 1920, 7560, 2520],
-  ['Line7', 5880, 2280, 5880, 2640], ['Line8', 5880, 3960, 5880, 3600],
-  ['Line9', 5880, 3600, 5760, 3840], ['Line10', 5880, 3600, 6000, 3840],
-  ['Line11', 5880, 2640, 6000, 2520], ['Line12', 5880, 2640, 5760, 2520],
-  ['Line13', 6480, 2040, 6840, 2040], ['Line14', 7200, 2040, 7560, 2040],
-  ['Line15', 6480, 2040, 6600, 1920], ['Line16', 6480, 2040, 6600, 2160],
-  ['Line17', 7440, 1920, 7560, 2040], ['Line18', 7560, 2040, 7440, 2160],
-  ['Line19', 7560, 3840, 7680, 3720], ['Line20', 7440, 3840, 7320, 3960],
-  ['Line21', 7320, 3720, 7440, 3840], ['Line22', 7560, 3840, 7680, 3960],
-];
+// The 22 lines of the drawing, first point to second point, in pixels.
+const LINES = layout().lines;
+const lineEnds = (name) => LINES.find((line) => line.name === name).pixels;
+// The pixel a fraction of the way along a line from its first point.
+const pointOn = (name, fraction) => {
+  const { x1, y1, x2, y2 } = LINES.find((line) => line.name === name).twips;
+  return [px(x1 + fraction * (x2 - x1)), px(y1 + fraction * (y2 - y1))];
+};
+// A control's rectangle in pixels, as getBoundingClientRect() gives it.
+const pixelRect = ({ left, top, width, height }) => ({ x: left, y: top, width, height });
 
 let browser, server, url;
 before(async () => {
@@ -38,15 +38,15 @@ after(async () => {
 async function shoot(page, ratio) {
   const image = decodePng(await page.screenshot());
   const block = (x, y) => {
-    const colours = [];
-    for (let dy = 0; dy < ratio; ++dy) for (let dx = 0; dx < ratio; ++dx) colours.push(image.at(x * ratio + dx, y * ratio + dy));
-    return colours;
+    const seen = [];
+    for (let dy = 0; dy < ratio; ++dy) for (let dx = 0; dx < ratio; ++dx) seen.push(image.at(x * ratio + dx, y * ratio + dy));
+    return seen;
   };
-  const share = ({ x, y, width, height }, test) => {
+  const share = ({ x, y, width, height }, matches) => {
     let hits = 0, all = 0;
     for (let j = Math.round(y * ratio); j < Math.round((y + height) * ratio); ++j) {
       for (let i = Math.round(x * ratio); i < Math.round((x + width) * ratio); ++i) {
-        hits += test(image.at(i, j)) ? 1 : 0;
+        hits += matches(image.at(i, j)) ? 1 : 0;
         ++all;
       }
     }
@@ -78,22 +78,21 @@ for (const ratio of [1, 2]) {
     let page, shot;
     before(async () => {
       page = await openPage(browser, url, { ratio });
-      await page.evaluate(() => document.activeElement.blur());  // no focus frame in the probes
+      await page.evaluate(() => /** @type {HTMLElement} */ (document.activeElement).blur());  // no focus frame in the probes
       shot = await shoot(page, ratio);
     });
     after(() => page.context().close());
 
-    test('the window is 972 × 485 at the top left', async () => {
-      assert.deepEqual(await rectOf(page, 'Form1'), { x: 0, y: 0, width: 972, height: 485 });
-      for (const [id, left, top, width, height] of [['Text1', 5280, 3120, 735, 375], ['Text5', 7680, 2880, 1335, 495],
-        ['Command2', 10440, 4680, 1335, 495], ['Label9', 5040, 4680, 3855, 255], ['Image1', 6360, 2400, 1230, 1590]]) {
-        assert.deepEqual(await rectOf(page, id), { x: px(left), y: px(top), width: px(width), height: px(height) }, id);
+    test(`the window is ${clientArea.pixels.width} × ${clientArea.pixels.height} at the top left, every control where the table puts it`, async () => {
+      assert.deepEqual(await rectOf(page, 'Form1'), pixelRect(clientArea.pixels));
+      for (const { name, pixels } of [...layout().controls, image1]) {
+        assert.deepEqual(await rectOf(page, name), pixelRect(pixels), name);
       }
     });
 
     test('lines run from first to second point, one device pixel wide', async () => {
-      for (const [name, x1, y1, x2, y2] of LINES) {
-        const from = [px(x1), px(y1)], to = [px(x2), px(y2)];
+      for (const { name, pixels: { x1, y1, x2, y2 } } of LINES) {
+        const from = [x1, y1], to = [x2, y2];
         const dx = to[0] - from[0], dy = to[1] - from[1];
         const steps = Math.max(Math.abs(dx), Math.abs(dy));
         if (dx === 0 || dy === 0 || Math.abs(dx) === Math.abs(dy)) {
@@ -119,7 +118,8 @@ for (const ratio of [1, 2]) {
         }
         return seen;
       };
-      for (const [x, y, vertical] of [[px(5600), px(2640), false], [px(5880), px(3800), true], [px(6480), px(1980), true]]) {
+      for (const { at: [x, y], vertical } of [{ at: pointOn('Line1', 5 / 6), vertical: false },
+        { at: pointOn('Line8', 4 / 9), vertical: true }, { at: pointOn('Line5', 1 / 8), vertical: true }]) {
         const seen = across(x, y, vertical);
         assert.equal(seen.filter((c) => c === BLACK).length, 1, `${x},${y}: ${seen.map((c) => c.toString(16))}`);
         assert.ok(seen.every((c) => c === BLACK || c === WHITE), 'crisp: black and white only');
@@ -127,36 +127,38 @@ for (const ratio of [1, 2]) {
     });
 
     test('lines stop at their ends', () => {
-      assert.equal(shot.colour(px(5400) - 1, px(2640)), WHITE);  // Line1's left end
-      assert.equal(shot.colour(px(5880), px(2280) - 1), WHITE);  // Line7's top
-      assert.equal(shot.colour(px(5880), px(3960) + 1), WHITE);  // Line8's bottom
-      assert.equal(shot.colour(px(6480), px(1920) - 1), WHITE);  // Line5's top
-      assert.equal(shot.colour(px(6840) + 1, px(2040)), WHITE);  // the gap for the letter a
+      const [line1, line5, line7, line8, line13] = ['Line1', 'Line5', 'Line7', 'Line8', 'Line13'].map(lineEnds);
+      assert.equal(shot.colour(line1.x2 - 1, line1.y2), WHITE);  // Line1's left end
+      assert.equal(shot.colour(line7.x1, line7.y1 - 1), WHITE);  // Line7's top
+      assert.equal(shot.colour(line8.x1, line8.y1 + 1), WHITE);  // Line8's bottom
+      assert.equal(shot.colour(line5.x1, line5.y1 - 1), WHITE);  // Line5's top
+      assert.equal(shot.colour(line13.x2 + 1, line13.y2), WHITE);  // the gap for the letter a
     });
 
     test('labels are opaque boxes above the lines', () => {
-      assert.equal(shot.colour(px(7200), px(2040)), WHITE);  // Label2 hides Line14's first pixel
-      assert.ok(shot.anyBlack(px(7200) + 1, px(2040)));
+      const line14 = lineEnds('Line14');
+      assert.equal(shot.colour(line14.x1, line14.y1), WHITE);  // Label2 hides Line14's first pixel
+      assert.ok(shot.anyBlack(line14.x1 + 1, line14.y1));
     });
 
     test('instruction lines are grey strips, other labels white, every caption inked', async () => {
-      for (const [id, colour] of [['Label9', GREY], ['Label10', GREY], ['Label16', WHITE], ['Label12', WHITE],
-        ['Label3', WHITE], ['Label6', WHITE]]) {
+      for (const id of ['Label9', 'Label10', 'Label16', 'Label12', 'Label3', 'Label6']) {
         const r = await rectOf(page, id);
-        assert.ok(shot.shareOf(r, colour) > 0.5, `${id} fill`);
+        assert.ok(shot.shareOf(r, rgb(control(id).fillColour)) > 0.5, `${id} fill`);
         assert.ok(shot.ink(r) > 0.03, `${id} caption`);
       }
-      assert.equal(shot.colour(px(5040 + 3855), px(4680 + 120)), WHITE);  // right of Label9
-      assert.equal(shot.colour(px(5040), px(4680) + 16), GREY);
+      const label9 = control('Label9');
+      assert.equal(shot.colour(px(label9.twips.left + label9.twips.width), px(label9.twips.top + 120)), WHITE);  // right of Label9
+      assert.equal(shot.colour(label9.pixels.left, label9.pixels.top + 16), rgb(label9.fillColour));
     });
 
     test('input boxes are light blue, outputs white', async () => {
-      for (const id of ['Text1', 'Text2', 'Text4']) assert.ok(shot.shareOf(inset(await rectOf(page, id), 3), LIGHT_BLUE) > 0.9, id);
-      for (const id of ['Text3', 'Text5', 'Text8']) assert.ok(shot.shareOf(inset(await rectOf(page, id), 3), WHITE) > 0.9, id);
+      const boxes = layout().controls.filter((c) => c.kind === 'textBox');
+      for (const { name, fillColour } of boxes) assert.ok(shot.shareOf(inset(await rectOf(page, name), 3), rgb(fillColour)) > 0.9, name);
     });
 
     test('the picture is pure black on white and meets the drawing\'s points', () => {
-      const left = px(6360), top = px(2400);
+      const { left, top } = image1.pixels;
       // Text3 covers the picture's top rows and Label4 its leftmost columns.
       const open = { x: left + 2, y: top + 7, width: 80, height: 99 };
       assert.equal(shot.share(open, (c) => c === BLACK || c === WHITE), 1, 'only #000 and #fff');
@@ -185,8 +187,8 @@ for (const ratio of [1, 2]) {
       await page.fill('#Text8', '9');
       await page.click('#Command4');
       assert.equal(await dismissWarnings(page), 0);
-      await page.evaluate(() => document.activeElement.blur());
-      const after = await shoot(page, ratio);
+      await page.evaluate(() => /** @type {HTMLElement} */ (document.activeElement).blur());
+      const shown = await shoot(page, ratio);
       const rows = await page.evaluate(() => [...document.querySelectorAll('#PrintArea .row')]
         .map((row) => { const r = row.getBoundingClientRect(); return { y: r.y, height: r.height, right: r.right }; }));
       assert.equal(rows.length, 9);
@@ -195,10 +197,10 @@ for (const ratio of [1, 2]) {
         'a row runs under Text1');
       // Right of its text, Text1 is light blue where the row runs beneath it.
       const strip = { x: under.x + under.width - 18, y: under.y + 3, width: 14, height: under.height - 6 };
-      assert.ok(after.shareOf(strip, LIGHT_BLUE) > 0.95, 'Text1 hides the row');
+      assert.ok(shown.shareOf(strip, rgb(control('Text1').fillColour)) > 0.95, 'Text1 hides the row');
       const label16 = await rectOf(page, 'Label16');
-      assert.ok(after.ink({ x: 40, y: rows[0].y, width: 200, height: rows[0].height }) > 0.02, 'the row shows left of the controls');
-      assert.ok(after.shareOf(label16, WHITE) > 0.5, 'Label16 stays an opaque white box');
+      assert.ok(shown.ink({ x: 40, y: rows[0].y, width: 200, height: rows[0].height }) > 0.02, 'the row shows left of the controls');
+      assert.ok(shown.shareOf(label16, WHITE) > 0.5, 'Label16 stays an opaque white box');
     });
   });
 }
@@ -260,13 +262,14 @@ describe('behaviour', () => {
       await enter('20', '1', '0');
       await page.click('#Command1');
       const box = await page.evaluate(() => {
-        const d = document.getElementById('Warning');
+        const d = /** @type {HTMLDialogElement} */ (document.getElementById('Warning'));
         return { open: d.open, modal: d.matches(':modal'), text: d.textContent, focus: document.activeElement.id };
       });
       assert.deepEqual([box.open, box.modal, box.focus], [true, true, 'WarningOk'], how);
-      assert.ok(box.text.includes('ゼロ以上再入力') && box.text.includes('aircoil'));
+      assert.ok(box.text.includes(layout().warning.text) && box.text.includes(layout().applicationTitle));
       // While it is open the window takes no input.
-      await page.mouse.click(px(8400) + 5, px(5520) + 5);  // サーチ, under the box's backdrop
+      const search = control('Command4').pixels;
+      await page.mouse.click(search.left + 5, search.top + 5);  // サーチ, under the box's backdrop
       assert.equal(await focused(), 'WarningOk', 'the box keeps the focus');
       assert.deepEqual(await printedRows(page), []);
       assert.equal(await dismissWarnings(page, how), 3, how);
@@ -338,19 +341,48 @@ describe('behaviour', () => {
   });
 });
 
+describe('what a screen reader is told', () => {
+  let page;
+  before(async () => { page = await openPage(browser, url); });
+  after(() => page.context().close());
+
+  test('boxes, buttons and the picture carry the table\'s accessible names and descriptions; labels their captions', async () => {
+    // Chromium's own accessibility tree: the role, name and description a reader gets.
+    const session = await page.context().newCDPSession(page);
+    const { root } = await session.send('DOM.getDocument');
+    const told = async (id) => {
+      const { nodeId } = await session.send('DOM.querySelector', { nodeId: root.nodeId, selector: `#${id}` });
+      const { nodes: [node] } = await session.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: false });
+      return { role: node.role?.value, name: node.name?.value ?? '', description: node.description?.value ?? '' };
+    };
+    const ROLES = { textBox: 'textbox', button: 'button' };
+    for (const c of layout().controls) {
+      if (c.kind === 'label') {
+        const shown = await page.evaluate((id) => document.getElementById(id).textContent, c.name);
+        assert.equal(shown, c.caption, c.name);
+        continue;
+      }
+      assert.deepEqual(await told(c.name), { role: ROLES[c.kind], name: c.accessibleName, description: c.accessibleDescription },
+        c.name);
+    }
+    assert.deepEqual(await told(image1.name), { role: 'image', name: image1.accessibleName, description: '' });
+  });
+});
+
 describe('a phone-sized viewport, 360 × 740', () => {
   let page;
   before(async () => { page = await openPage(browser, url, { width: 360, height: 740, ratio: 3 }); });
   after(() => page.context().close());
 
   test('the whole window shrinks to fit without sideways scrolling and stays usable', async () => {
-    const layout = await page.evaluate(() => ({
+    const measured = await page.evaluate(() => ({
       scrollWidth: document.documentElement.scrollWidth,
       form: document.getElementById('Form1').getBoundingClientRect().toJSON(),
     }));
-    assert.ok(layout.scrollWidth <= 360, `scroll width ${layout.scrollWidth}`);
-    assert.ok(layout.form.width <= 360 && layout.form.width > 350, `window ${layout.form.width} wide`);
-    assert.ok(Math.abs(layout.form.height / layout.form.width - 485 / 972) < 0.01, 'proportions kept');
+    assert.ok(measured.scrollWidth <= 360, `scroll width ${measured.scrollWidth}`);
+    assert.ok(measured.form.width <= 360 && measured.form.width > 350, `window ${measured.form.width} wide`);
+    const form1 = clientArea.pixels;
+    assert.ok(Math.abs(measured.form.height / measured.form.width - form1.height / form1.width) < 0.01, 'proportions kept');
     for (const [id, text] of [['Text1', '20'], ['Text2', '1'], ['Text4', '20']]) {
       await page.tap(`#${id}`).catch(() => page.click(`#${id}`));
       await page.keyboard.insertText(text);

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Lints the page's JavaScript, its server, its tests and the build's helper scripts with ESLint
+# (web/eslint.config.js) and TypeScript's checker (tsc --checkJs: web/tsconfig.json for the
+# page, the server and the tests, web/tsconfig.sw.json for the service worker). Exits non-zero
+# on any finding.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh nodejs g++
+web/node_modules.sh
+
+# The page imports the interface numbers the build writes (core_interface.js); the checker
+# finds them through tsconfig.json's rootDirs in build-web-lint/, written here the same way.
+mkdir -p build-web-lint
+g++ -std=c++20 -Iweb web/interface_js.cpp -o build-web-lint/interface_js
+build-web-lint/interface_js build-web-lint/core_interface.js
+
+cd web
+status=0
+node_modules/.bin/eslint --max-warnings 0 . || status=1
+node_modules/.bin/tsc -p tsconfig.json || status=1
+node_modules/.bin/tsc -p tsconfig.sw.json || status=1
+exit "$status"

@@ -1,0 +1,96 @@
+# The web page as a folder of static files, <build>/site, and the native tools around it: the
+# page generator, the interface numbers for the page's script and the differential driver.
+include(ExternalProject)
+
+function(aircoil_web_tool target)
+  add_executable(${target} ${ARGN})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  aircoil_strict(${target})
+endfunction()
+
+# index.html from the window's layout table.
+aircoil_web_tool(aircoil_page_gen page_gen.cpp)
+# core_interface.js from core_interface.h.
+aircoil_web_tool(aircoil_interface_js interface_js.cpp)
+# The native side of web/tests/differential.test.js, <build>/core_driver.
+aircoil_web_tool(aircoil_core_driver core_driver.cpp)
+target_link_libraries(aircoil_core_driver PRIVATE aircoil_core_api)
+set_target_properties(aircoil_core_driver PROPERTIES OUTPUT_NAME core_driver
+                                                     RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+# The core compiled to WebAssembly: this project again, configured in <build>/wasm with
+# emscripten's toolchain (wasm.cmake). Its optimiser needs Debian's node-acorn, which Node
+# finds only through NODE_PATH.
+set(AIRCOIL_EMSCRIPTEN_TOOLCHAIN /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+    CACHE FILEPATH "emscripten's CMake toolchain file")
+set(AIRCOIL_EMSCRIPTEN_NODE_PATH /usr/share/nodejs CACHE PATH "NODE_PATH for emscripten's tools")
+if(NOT EXISTS ${AIRCOIL_EMSCRIPTEN_TOOLCHAIN})
+  message(FATAL_ERROR "No ${AIRCOIL_EMSCRIPTEN_TOOLCHAIN}: install emscripten (scripts/web does)")
+endif()
+find_program(AIRCOIL_NODE node REQUIRED)
+set(wasm_build ${PROJECT_BINARY_DIR}/wasm)
+set(wasm_module ${wasm_build}/aircoil.wasm)
+set(with_node_path ${CMAKE_COMMAND} -E env NODE_PATH=${AIRCOIL_EMSCRIPTEN_NODE_PATH})
+ExternalProject_Add(aircoil_wasm_build
+  SOURCE_DIR ${PROJECT_SOURCE_DIR}
+  BINARY_DIR ${wasm_build}
+  CONFIGURE_COMMAND ${with_node_path} ${CMAKE_COMMAND} -S <SOURCE_DIR> -B <BINARY_DIR> -G ${CMAKE_GENERATOR}
+                    -DCMAKE_TOOLCHAIN_FILE=${AIRCOIL_EMSCRIPTEN_TOOLCHAIN} -DCMAKE_BUILD_TYPE=MinSizeRel
+                    -DAIRCOIL_WINDOW=OFF -DAIRCOIL_TESTS=OFF
+  BUILD_COMMAND ${with_node_path} ${CMAKE_COMMAND} --build <BINARY_DIR> --target aircoil_wasm
+  BUILD_ALWAYS ON
+  BUILD_BYPRODUCTS ${wasm_module}
+  INSTALL_COMMAND "")
+
+# ---- the site ----
+set(site ${PROJECT_BINARY_DIR}/site)
+set(page ${CMAKE_CURRENT_SOURCE_DIR}/page)
+set(site_files)
+
+# The page's own files as they are; index.html and sw.js are templates, written below.
+file(GLOB_RECURSE page_files CONFIGURE_DEPENDS RELATIVE ${page} ${page}/*)
+list(REMOVE_ITEM page_files index.html sw.js)
+foreach(name IN LISTS page_files)
+  add_custom_command(OUTPUT ${site}/${name}
+                     COMMAND ${CMAKE_COMMAND} -E copy ${page}/${name} ${site}/${name}
+                     DEPENDS ${page}/${name} VERBATIM)
+  list(APPEND site_files ${name})
+endforeach()
+
+add_custom_command(OUTPUT ${site}/icon.svg
+                   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/org.aircoil.aircoil.svg
+                           ${site}/icon.svg
+                   DEPENDS ${PROJECT_SOURCE_DIR}/packaging/org.aircoil.aircoil.svg VERBATIM)
+add_custom_command(OUTPUT ${site}/index.html
+                   COMMAND aircoil_page_gen ${page}/index.html ${site}/index.html
+                   DEPENDS aircoil_page_gen ${page}/index.html VERBATIM)
+add_custom_command(OUTPUT ${site}/core_interface.js
+                   COMMAND aircoil_interface_js ${site}/core_interface.js
+                   DEPENDS aircoil_interface_js VERBATIM)
+list(APPEND site_files icon.svg index.html core_interface.js)
+
+# The module goes into the site only once it exports every function the page's scripts call
+# and needs nothing from outside that the page does not give it.
+set(page_scripts ${site_files})
+list(FILTER page_scripts INCLUDE REGEX "\\.m?js$")
+list(TRANSFORM page_scripts PREPEND ${site}/)
+add_custom_command(OUTPUT ${site}/aircoil.wasm
+                   COMMAND ${AIRCOIL_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/check_exports.mjs ${wasm_module}
+                           ${site}/aircoil.js ${page_scripts}
+                   COMMAND ${CMAKE_COMMAND} -E copy ${wasm_module} ${site}/aircoil.wasm
+                   DEPENDS ${wasm_module} ${CMAKE_CURRENT_SOURCE_DIR}/check_exports.mjs ${page_scripts}
+                   COMMENT "Checking the exports of aircoil.wasm against the page's scripts" VERBATIM)
+list(APPEND site_files aircoil.wasm)
+
+# The service worker keeps every other file; its cache is named by a hash of them.
+list(SORT site_files)
+list(JOIN site_files "," site_list)
+set(site_paths ${site_files})
+list(TRANSFORM site_paths PREPEND ${site}/)
+add_custom_command(OUTPUT ${site}/sw.js
+                   COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DFILES=${site_list} -DTEMPLATE=${page}/sw.js
+                           -P ${CMAKE_CURRENT_SOURCE_DIR}/service_worker.cmake
+                   DEPENDS ${site_paths} ${page}/sw.js ${CMAKE_CURRENT_SOURCE_DIR}/service_worker.cmake
+                   VERBATIM)
+
+add_custom_target(aircoil_site ALL DEPENDS ${site}/sw.js aircoil_core_driver)
