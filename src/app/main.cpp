@@ -8,6 +8,7 @@
 
 #include "app/application.h"
 #include "app/display_check.h"
+#include "app/font_warm_up.h"
 #include "app/help.h"
 #include "cli/arguments.h"
 #include "cli/run_commands.h"
@@ -19,6 +20,7 @@ using namespace aircoil;
 
 // The window, once a display is known to answer: Qt would abort without one.
 int runWindow(int argc, char* argv[]) {
+    FontWarmUp fonts;  // meanwhile: the display check and the application object
     if (const std::optional<std::string> problem =
             windowProblem(DisplayEnvironment::current(), DisplayProbes::system())) {
         std::fprintf(stderr, "%s\n", problem->c_str());
@@ -27,6 +29,7 @@ int runWindow(int argc, char* argv[]) {
     QApplication app(argc, argv);
     releaseDisplayProbes();  // Qt holds its own connection now
     setUpApplication();
+    fonts.wait();
     Form1 window;
     window.show();
     return QApplication::exec();
