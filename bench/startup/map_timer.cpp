@@ -115,8 +115,16 @@ double since(Clock::time_point start) {
 // Launches `program` and times it until one of its windows is mapped as a child of the root
 // window and until it first draws into that window; nothing if not both within ten seconds.
 // Ends the program after.
-std::optional<Launch> timeOneLaunch(Display* display, Window root, Atom pidAtom, int damageEvents,
-                                    const char* program) {
+// The display as the timer watches it.
+struct Watched {
+    Display* display;
+    Window root;
+    Atom pidAtom;      // _NET_WM_PID
+    int damageEvents;  // the Damage extension's first event number
+};
+
+std::optional<Launch> timeOneLaunch(const Watched& screen, const char* program) {
+    const auto [display, root, pidAtom, damageEvents] = screen;
     // Events of a previous launch (its window going away) must not count for this one.
     XSync(display, True);
     char* argv[] = {const_cast<char*>(program), nullptr};
@@ -186,10 +194,10 @@ int main(int argc, char* argv[]) {
     }
     XSetErrorHandler(ignoreGoneWindows);
     XSelectInput(display, root, SubstructureNotifyMask);
-    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    const Watched screen{display, root, XInternAtom(display, "_NET_WM_PID", False), damageEvents};
     for (int round = 0; round < launches; ++round) {
         for (int program = 2; program < argc; ++program) {
-            const std::optional<Launch> launch = timeOneLaunch(display, root, pidAtom, damageEvents, argv[program]);
+            const std::optional<Launch> launch = timeOneLaunch(screen, argv[program]);
             if (!launch) {
                 std::fprintf(stderr, "%s: no window mapped and drawn within ten seconds\n",
                              argv[program]);
