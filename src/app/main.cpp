@@ -20,12 +20,12 @@ using namespace aircoil;
 
 // The window, once a display is known to answer: Qt would abort without one.
 int runWindow(int argc, char* argv[]) {
-    FontWarmUp fonts;  // meanwhile: the display check and the application object
     if (const std::optional<std::string> problem =
             windowProblem(DisplayEnvironment::current(), DisplayProbes::system())) {
         std::fprintf(stderr, "%s\n", problem->c_str());
         return cli::kExitNoWindow;
     }
+    FontWarmUp fonts;  // meanwhile: the application object, its display connection and plugins
     QApplication app(argc, argv);
     releaseDisplayProbes();  // Qt holds its own connection now
     setUpApplication();
