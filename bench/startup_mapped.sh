@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Start-up as a person sees it: the real program on an X display (Xvfb) with a window manager
-# (openbox), from the launch until its window is mapped, against the one-label baseline window.
-# Each round launches, in turn and a given number of times: the baseline, aircoil, the baseline
-# again. The second baseline is the control: the same program against itself must come out at
-# about 1.00, which shows how far the method can be trusted on this machine. Medians over all
-# launches, and the median of the rounds' ratios, are printed, for the time until mapped and for
-# the CPU time each program used until then (its own work, apart from waiting).
+# (openbox), from the launch until its window is mapped, and until it first draws into it,
+# against the one-label baseline window. Each round launches, in turn and a given number of
+# times: the baseline, aircoil, the baseline again. The second baseline is the control: the same
+# program against itself must come out at about 1.00, which shows how far the method can be
+# trusted on this machine. Medians over all launches, and the median of the rounds' ratios, are
+# printed, for the time until mapped and until drawn and for the CPU time each program used
+# until then (its own work, apart from waiting).
 # Usage: bench/startup_mapped.sh [rounds] [launches-per-round]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -43,8 +44,9 @@ python3 - "$work" "$rounds" "$launches" <<'PY'
 import statistics, sys
 work, rounds, launches = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
 names = ("baseline", "aircoil", "baseline again")
-print(f"launch until the window is mapped (Xvfb + openbox), {rounds} rounds of {launches} launches each:")
-for column, what in ((1, "wall-clock"), (2, "CPU time of the program")):
+print(f"launch until the window is mapped and drawn (Xvfb + openbox), {rounds} rounds of {launches} launches each:")
+for column, what in ((1, "until mapped, wall-clock"), (2, "until mapped, CPU time of the program"),
+                     (3, "until drawn, wall-clock"), (4, "until drawn, CPU time of the program")):
     every = {k: [] for k in range(3)}
     ratios, controls = [], []
     for r in range(1, rounds + 1):

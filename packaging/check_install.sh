@@ -2,7 +2,8 @@
 # Installs the build into a scratch prefix and builds the .deb, then checks that the program,
 # desktop entry, icon, AppStream metadata and manual page land in their standard places, that
 # the package depends on the Qt 6 runtime and the Japanese font and recommends Qt's Wayland
-# platform, and that lintian finds no error in it.
+# platform, and that lintian finds no error in it and no missing hardening (fortified C library
+# calls, relocations read-only and bound at start-up, position-independent code).
 # Usage: check_install.sh <build-dir>
 set -euo pipefail
 build=$1
@@ -31,6 +32,12 @@ contents=$(dpkg-deb -c "$deb")
 grep -q './usr/bin/aircoil$' <<<"$contents" || fail "the .deb lacks usr/bin/aircoil"
 grep -q 'share/applications/org.aircoil.aircoil.desktop$' <<<"$contents" || fail "the .deb lacks the desktop entry"
 grep -q 'share/man/man1/aircoil.1.gz$' <<<"$contents" || fail "the .deb lacks the manual page"
-lintian --fail-on error "$deb" 2>&1 | grep -v 'root privileges' || true
-lintian --fail-on error "$deb" >/dev/null 2>&1 || fail "lintian reports errors"
-echo "installed and packaged: $(basename "$deb"), no lintian error"
+# Info tags shown as well (-I): lintian reports missing hardening only as infos.
+status=0
+report=$(lintian -I --fail-on error "$deb" 2>&1) || status=$?
+grep -v 'root privileges' <<<"$report" || true
+[ "$status" -eq 0 ] || fail "lintian reports errors"
+if hardening=$(grep -o 'hardening-no-[a-z-]*' <<<"$report"); then
+  fail "the program lacks hardening: $(sort -u <<<"$hardening" | tr '\n' ' ')"
+fi
+echo "installed and packaged: $(basename "$deb"), no lintian error, hardened"

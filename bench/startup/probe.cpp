@@ -3,12 +3,15 @@
 #include <QApplication>
 
 #include "app/application.h"
+#include "app/font_warm_up.h"
 #include "first_frame.h"
 #include "window/form1.h"
 
 int main(int argc, char* argv[]) {
+    aircoil::FontWarmUp fonts;
     QApplication app(argc, argv);
     aircoil::setUpApplication();
+    fonts.wait();
     aircoil::Form1 window;
     QuitAfterFirstFrame quit(&window);
     window.show();

@@ -8,6 +8,7 @@
 
 #include "app/application.h"
 #include "app/display_check.h"
+#include "app/font_warm_up.h"
 #include "app/help.h"
 #include "cli/arguments.h"
 #include "cli/run_commands.h"
@@ -24,9 +25,11 @@ int runWindow(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", problem->c_str());
         return cli::kExitNoWindow;
     }
+    FontWarmUp fonts;  // meanwhile: the application object, its display connection and plugins
     QApplication app(argc, argv);
     releaseDisplayProbes();  // Qt holds its own connection now
     setUpApplication();
+    fonts.wait();
     Form1 window;
     window.show();
     return QApplication::exec();
