@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the web page into <out>/site: the core compiled to WebAssembly with Debian's em++,
-# index.html generated from the window's layout table by a small native program, the page's
-# script, style sheet, manifest and icon, and a service worker whose cache name is a hash of
-# every other file.
+# index.html and the placing style sheet generated from the window's layout table by a small
+# native program, the page's script modules, style sheet, manifest and icons, a service worker
+# whose cache name is a hash of every other file, and gzip and brotli copies of the texts.
 #   web/build.sh [out]      (default build-web)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -50,13 +50,35 @@ if newer_than "$out/core_driver" "${core_sources[@]}" src web/core_driver.cpp we
   g++ "${strict[@]}" -DFMT_HEADER_ONLY "${core_sources[@]}" web/core_driver.cpp -o "$out/core_driver"
 fi
 
-"$out/page_gen" web/page/index.html "$site/index.html"
-cp web/page/aircoil.js web/page/aircoil.css web/page/manifest.webmanifest "$site/"
+# The page: markup and placing style sheet from the layout table; the script's modules, each
+# preloaded by the markup so that none waits for the one importing it.
+modules=(aircoil.js core.js drawing.js fit.js keys.js print_area.js warning.js)
+"$out/page_gen" web/page/index.html "$out/index.html" "$out/layout.css"
+preloads=""
+for module in "${modules[@]:1}"; do preloads+="<link rel=\"modulepreload\" href=\"$module\">"; done
+sed "s|<!--MODULES-->|$preloads|" "$out/index.html" > "$site/index.html"
+cat web/page/aircoil.css "$out/layout.css" > "$site/aircoil.css"
+for module in "${modules[@]}"; do cp "web/page/$module" "$site/"; done
+cp web/page/manifest.webmanifest "$site/"
 cp packaging/org.aircoil.aircoil.svg "$site/icon.svg"
 
+# Icons for phones, from the same drawing: 192 px, 512 px with room round it for masks, and
+# the apple-touch-icon (180 px, opaque).
+icon=packaging/org.aircoil.aircoil.svg
+if newer_than "$site/icon-512.png" "$icon" web/build.sh; then
+  rsvg-convert -w 192 -h 192 "$icon" -o "$site/icon-192.png"
+  rsvg-convert -w 180 -h 180 -b white "$icon" -o "$site/apple-touch-icon.png"
+  sed 's/viewBox="0 0 128 128"/viewBox="-26 -26 180 180"/' "$icon" |
+    rsvg-convert -w 512 -h 512 -b white -o "$site/icon-512.png"
+fi
+
 # The service worker: one cache per version, named by a hash of every file it keeps.
-files=(index.html aircoil.js aircoil.css aircoil.wasm manifest.webmanifest icon.svg)
+files=(index.html "${modules[@]}" aircoil.css aircoil.wasm manifest.webmanifest icon.svg icon-192.png
+       icon-512.png apple-touch-icon.png)
 version=$(cd "$site" && cat "${files[@]}" | sha256sum | cut -c1-16)
 list=$(printf "'%s', " "${files[@]}")
 sed -e "s/@VERSION@/$version/" -e "s/@FILES@/${list%, }/" web/page/sw.js > "$site/sw.js"
+
+# Every text file and the core also as .gz and .br beside it, for servers that send them.
+node web/compress.mjs "$site"
 echo "built $site (version $version)" >&2
