@@ -13,8 +13,6 @@ import { warningBox } from './warning.js';
 export { Core, PATTERN, SEARCH, SLOT, instantiateCore } from './core.js';
 export { drawLines, drawPicture } from './drawing.js';
 
-/** @typedef {import('./core.js').Core} Core */
-
 /** @param {string} id */
 const byId = (id) => /** @type {HTMLElement} */ (document.getElementById(id));
 /** @param {string} id */
@@ -23,7 +21,7 @@ const box = (id) => /** @type {HTMLInputElement} */ (document.getElementById(id)
 /** The core loads at once, beside the first frame, so that the page's load event waits for it.
  *  Where it cannot be loaded (missing, corrupt), the window gives way to a plain message. */
 function loadCore() {
-  /** @type {{ ready: Core | null, promise: Promise<Core | null> }} */
+  /** @type {{ ready: import('./core.js').Core | null, promise: Promise<import('./core.js').Core | null> }} */
   const core = { ready: null, promise: Promise.resolve(null) };
   core.promise = instantiateCore(fetch('aircoil.wasm')).then(
     (loaded) => { core.ready = loaded; return loaded; },
@@ -35,7 +33,7 @@ function loadCore() {
     });
   /** Runs `command` with the core: at once once it is loaded, else as soon as it is (a click
    *  right after the load event answers).
-   *  @param {(core: Core) => void} command */
+   *  @param {(core: import('./core.js').Core) => void} command */
   const withCore = (command) => {
     if (core.ready) command(core.ready);
     else core.promise.then((loaded) => loaded && command(loaded));
