@@ -86,7 +86,8 @@ function strokeEllipse(store, left, top, right, bottom, half) {
   const a = (right - left) / 2, b = (bottom - top) / 2;
   eachPixel(store, left - half, top - half, right + half, bottom + half, (px, py) => {
     const u = (px - cx) / a, v = (py - cy) / b;
-    const gradient = 2 * Math.hypot(u / a, v / b);
+    const gu = u / a, gv = v / b;
+    const gradient = 2 * Math.sqrt(gu * gu + gv * gv);  // Math.hypot is several times slower
     if (gradient === 0) return false;
     return Math.abs(u * u + v * v - 1) / gradient <= half;
   });
