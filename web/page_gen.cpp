@@ -31,7 +31,7 @@ constexpr std::string_view kFallbackFamilies =
     R"("MS PGothic", Meiryo, "Yu Gothic", "Hiragino Kaku Gothic ProN", "Noto Sans CJK JP", )"
     R"(IPAPGothic, sans-serif)";
 
-constexpr std::array kBands{Band::Title, Band::Drawing, Band::Instruction,
+constexpr std::array kBands{Band::Title, Band::Drawing, Band::Instruction, Band::Calculate,
                             Band::Note,  Band::Steps,   Band::End};
 
 std::string_view bandName(Band band) {
@@ -39,6 +39,7 @@ std::string_view bandName(Band band) {
         case Band::Title: return "Title";
         case Band::Drawing: return "Drawing";
         case Band::Instruction: return "Instruction";
+        case Band::Calculate: return "Calculate";
         case Band::Note: return "Note";
         case Band::Steps: return "Steps";
         case Band::End: return "End";
@@ -151,6 +152,23 @@ PixelRect bandBounds(Band band) {
     return bounds;
 }
 
+// The rows of bands on a narrow screen, top to bottom: a band that shares the row of the band
+// before it joins that row.
+std::vector<std::vector<Band>> narrowRows() {
+    std::vector<std::vector<Band>> rows;
+    for (const Band band : kBands) {
+        if (sharesRow(band) && !rows.empty()) rows.back().push_back(band);
+        else rows.push_back({band});
+    }
+    return rows;
+}
+
+PixelRect rowBounds(const std::vector<Band>& row) {
+    PixelRect bounds = bandBounds(row.front());
+    for (const Band band : row) bounds = united(bounds, bandBounds(band));
+    return bounds;
+}
+
 // Narrower than the window: its parts are stacked.
 std::string narrowQuery() { return "(max-width: " + number(toPixels(kClientArea.width) - 0.02) + "px)"; }
 
@@ -160,17 +178,25 @@ std::string scheme() {
            ";--button-face:" + hex(kButtonFaceColour) + ";--highlight:" + hex(kHighlightColour);
 }
 
-// On a narrow screen each band is stacked in table order and scaled as a whole (aircoil.css);
-// the title flows instead, its captions scaled by the band's factor, so that it can wrap.
+// On a narrow screen the rows are stacked in table order and each band scaled as a whole by its
+// row's factor (aircoil.css); a band that shares a row keeps its distance from the one before.
+// The title flows instead, its captions scaled by the factor, so that it can wrap.
 std::string narrowRules() {
     std::string out = "@media " + narrowQuery() + " {\n";
     int order = 0;
-    for (const Band band : kBands) {
-        const PixelRect b = bandBounds(band);
-        out += rule("#Band" + std::string(bandName(band)),
-                    "order:" + std::to_string(order++) + ";--band-left:" + std::to_string(b.left) +
-                        ";--band-top:" + std::to_string(b.top) + ";--band-width:" + std::to_string(b.width) +
-                        ";--band-height:" + std::to_string(b.height));
+    for (const std::vector<Band>& row : narrowRows()) {
+        out += rule("#Row" + std::string(bandName(row.front())),
+                    "order:" + std::to_string(order++) + ";--row-width:" + std::to_string(rowBounds(row).width));
+        int previousRight = 0;
+        for (const Band band : row) {
+            const PixelRect b = bandBounds(band);
+            std::string style = "--band-left:" + std::to_string(b.left) + ";--band-top:" + std::to_string(b.top) +
+                                ";--band-width:" + std::to_string(b.width) +
+                                ";--band-height:" + std::to_string(b.height);
+            if (band != row.front()) style += ";--band-gap:" + std::to_string(b.left - previousRight);
+            out += rule("#Band" + std::string(bandName(band)), style);
+            previousRight = b.right();
+        }
     }
     for (const ControlEntry& entry : kLabels) {
         if (entry.band != Band::Title) continue;
@@ -251,32 +277,33 @@ std::string pictureCanvas() {
            "\" data-size=\"" + size(pixels(kImage1)) + "\" data-shapes=\"" + shapes + "\"></canvas>\n";
 }
 
-// The first control of `band` in focus order, or -1 for a band without boxes and buttons.
-int firstFocus(Band band) {
+// The first control of `row` in focus order, or -1 for a row without boxes and buttons.
+int firstFocus(const std::vector<Band>& row) {
     for (std::size_t i = 0; i < kFocusOrder.size(); ++i) {
-        if (kFocusOrder[i].band == band) return static_cast<int>(i);
+        if (std::find(row.begin(), row.end(), kFocusOrder[i].band) != row.end()) return static_cast<int>(i);
     }
     return -1;
 }
 
-// The bands in markup order: a band with boxes or buttons where its first one comes in focus
-// order (so that Tab keeps the table's order), any other right after the band above it.
-std::vector<Band> markupOrder() {
-    std::vector<std::pair<double, Band>> keyed;
+// The rows in markup order: a row with boxes or buttons where its first one comes in focus
+// order (so that Tab keeps the table's order), any other right after the row above it.
+std::vector<std::vector<Band>> markupOrder() {
+    std::vector<std::pair<double, std::vector<Band>>> keyed;
     double previous = -1;
-    for (const Band band : kBands) {
-        const int first = firstFocus(band);
+    for (const std::vector<Band>& row : narrowRows()) {
+        const int first = firstFocus(row);
         previous = first >= 0 ? first : previous + 0.5;
-        keyed.emplace_back(previous, band);
+        keyed.emplace_back(previous, row);
     }
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<Band> order;
+    std::vector<std::vector<Band>> order;
     for (const auto& entry : keyed) order.push_back(entry.second);
     return order;
 }
 
 // A band: stacking follows the markup (picture, lines, labels, then boxes and buttons), and on
-// a wide screen the band itself is no box at all (aircoil.css), so the window is as before.
+// a wide screen neither the band nor its row is a box at all (aircoil.css), so the window is
+// as before.
 std::string bandMarkup(Band band, bool& first) {
     std::string out = "<div id=\"Band" + std::string(bandName(band)) + "\" class=\"band\" data-width=\"" +
                       std::to_string(bandBounds(band).width) + "\"><div class=\"band-inner\">\n";
@@ -292,13 +319,19 @@ std::string bandMarkup(Band band, bool& first) {
     return out + "</div></div>\n";
 }
 
+std::string rowMarkup(const std::vector<Band>& row, bool& first) {
+    std::string out = "<div id=\"Row" + std::string(bandName(row.front())) + "\" class=\"band-row\">\n";
+    for (const Band band : row) out += bandMarkup(band, first);
+    return out + "</div>\n";
+}
+
 std::string form1() {
     std::string out = "<div id=\"Form1\" class=\"form\" role=\"group\" aria-label=\"" + escaped(kWindowCaption) +
                       "\" data-height=\"" + std::to_string(toPixels(kClientArea.height)) + "\" data-narrow=\"" +
                       narrowQuery() + "\">\n";
     out += "<div id=\"PrintArea\" class=\"print-area\" aria-live=\"polite\"></div>\n";
     bool first = true;
-    for (const Band band : markupOrder()) out += bandMarkup(band, first);
+    for (const std::vector<Band>& row : markupOrder()) out += rowMarkup(row, first);
     return out + "</div>\n";
 }
 

@@ -84,11 +84,16 @@ enum class Role {
 enum class Band {
     Title,        // the title line
     Drawing,      // the coil drawing with its five boxes, units and dimension lines
-    Instruction,  // the instruction line and 計算
+    Instruction,  // the instruction line
+    Calculate,    // 計算, beside the instruction line where both fit (sharesRow)
     Note,         // the input rule line
     Steps,        // the search's step count and サーチ
     End,          // 終わり
 };
+
+// A band that stays on the row of the band before it where both fit, as in the window, and
+// wraps below it where they do not.
+constexpr bool sharesRow(Band band) { return band == Band::Calculate; }
 
 struct ControlEntry {
     std::string_view name;
@@ -116,7 +121,7 @@ inline constexpr std::array<ControlEntry, 9> kFocusOrder{{
      "巻数", "コイルの巻数（ターン）を入力します", Role::Turns},
     {"Text5", ControlKind::TextBox, "", {7680, 2880, 1335, 495}, {12, true}, Fill::Base, Band::Drawing,
      "インダクタンス", "計算結果：インダクタンス、マイクロヘンリー（μＨ）", Role::Inductance},
-    {"Command1", ControlKind::Button, "計算", {9000, 4680, 855, 255}, kDefaultFont, Fill::None, Band::Instruction,
+    {"Command1", ControlKind::Button, "計算", {9000, 4680, 855, 255}, kDefaultFont, Fill::None, Band::Calculate,
      "計算", "コイルの長さとインダクタンスを計算します", Role::Calculate},
     {"Command2", ControlKind::Button, "終わり", {10440, 4680, 1335, 495}, kDefaultFont, Fill::None, Band::End,
      "終わり", "プログラムを終了します", Role::End},

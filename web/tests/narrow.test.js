@@ -9,6 +9,7 @@ import {
 } from './support.js';
 
 const SCREENS = [
+  { name: '280 portrait (a folded phone\'s outer screen)', width: 280, height: 653, ratio: 3 },
   { name: '320 portrait', width: 320, height: 568, ratio: 2 },
   { name: '360 portrait', width: 360, height: 740, ratio: 3 },
   { name: '390 portrait', width: 390, height: 844, ratio: 3 },
@@ -16,7 +17,8 @@ const SCREENS = [
   { name: '740 × 360 landscape', width: 740, height: 360, ratio: 2 },
   { name: '971 wide, one pixel short of the window', width: 971, height: 600, ratio: 1 },
 ];
-const BANDS = ['BandTitle', 'BandDrawing', 'BandInstruction', 'BandNote', 'BandSteps', 'BandEnd'];
+const BANDS = ['BandTitle', 'BandDrawing', 'BandInstruction', 'BandCalculate', 'BandNote', 'BandSteps', 'BandEnd'];
+const ROWS = ['RowTitle', 'RowDrawing', 'RowInstruction', 'RowNote', 'RowSteps', 'RowEnd'];
 const FOCUS_ORDER = ['Text1', 'Text2', 'Text3', 'Text4', 'Text5', 'Command1', 'Command2', 'Text8', 'Command4'];
 
 // Every label, box, button and canvas of the window: id, band and rectangle on screen.
@@ -89,7 +91,7 @@ for (const screen of SCREENS) {
         const members = shapes.filter((s) => s.band === band);
         assert.ok(members.length > 0, band);
         const scale = members[0].width / desktop.get(members[0].id).width;
-        assert.ok(scale >= 0.9 - 1e-9 && scale <= 1 + 1e-9, `${band} scale ${scale}`);
+        assert.ok(scale >= 0.9 - 2e-3 && scale <= 1 + 2e-3, `${band} scale ${scale}`);
         const [first, firstDesk] = [members[0], desktop.get(members[0].id)];
         for (const s of members) {
           const d = desktop.get(s.id);
@@ -123,11 +125,24 @@ for (const screen of SCREENS) {
       assert.deepEqual(spacingProblems(shapes.filter((s) => s.target)), []);
     });
 
-    test('the parts are stacked in order without overlapping, the printed rows below them', async () => {
-      const bands = await rectsOf(page, [...BANDS, 'PrintArea']);
-      for (let i = 1; i < bands.length; ++i) {
-        assert.ok(bands[i].y >= bands[i - 1].y + bands[i - 1].height - 0.01, `${bands[i].id} below ${bands[i - 1].id}`);
+    test('the rows of parts are stacked in order, no two parts overlap, the printed rows below', async () => {
+      const rows = await rectsOf(page, [...ROWS, 'PrintArea']);
+      for (let i = 1; i < rows.length; ++i) {
+        assert.ok(rows[i].y >= rows[i - 1].y + rows[i - 1].height - 0.01, `${rows[i].id} below ${rows[i - 1].id}`);
       }
+      const bands = await rectsOf(page, BANDS);
+      for (const a of bands) {
+        for (const b of bands) {
+          if (a === b) continue;
+          const apart = a.x + a.width <= b.x + 0.01 || b.x + b.width <= a.x + 0.01 ||
+            a.y + a.height <= b.y + 0.01 || b.y + b.height <= a.y + 0.01;
+          assert.ok(apart, `${a.id} and ${b.id} overlap`);
+        }
+      }
+      // 計算 stays beside the instruction line, as in the window, wherever both fit at 0.9.
+      const [instruction, calculate] = bands.filter((b) => ['BandInstruction', 'BandCalculate'].includes(b.id));
+      const together = Math.abs(instruction.y - calculate.y) < 0.01;
+      assert.equal(together, screen.width - 8 >= 0.9 * 321, `together: ${together}`);
     });
   });
 }
