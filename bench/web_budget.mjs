@@ -1,13 +1,18 @@
 // Budgets of the web page, measured in headless Chromium (not a test: figures to read).
 //   node bench/web_budget.mjs [rounds]      (after scripts/web --build; run from the repository)
 // 1. size: the page's own files, each gzip-compressed (level 9), added up;
-// 2. start: navigation start to the whole window painted, against a page showing one line of
-//    Japanese text; the two load alternately, each in a fresh context, medians over all rounds;
+// 2. start: navigation start to the whole window painted, against the same window's markup and
+//    style sheet without any script (index.html without its modules, an inline mark after the
+//    first frame instead); the two load alternately, each in a fresh context, at 1280 × 800 and
+//    at 360 × 740, medians over all rounds (budget 1.10 ×);
 // 3. サーチ and 計算: from the click to the rows or results laid out (the click's handlers plus
-//    the style and layout they cause, i.e. everything before the frame is painted), medians.
-import { readFileSync, readdirSync } from 'node:fs';
+//    the style and layout they cause, i.e. everything before the frame is painted), medians;
+// 4. crossing from the wide window to the stacked one and back: the page in a frame whose width
+//    changes; the script's resize handling plus the style and layout, medians (budget 16 ms).
+import { copyFileSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { fileURLToPath } from 'node:url';
-import { join } from 'node:path';
+import { extname, join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { spawn } from 'node:child_process';
 import { launchBrowser, site } from '../web/tests/support.js';
@@ -24,6 +29,7 @@ const ms = (v) => `${v.toFixed(2)} ms`;
 let total = 0;
 console.log('file                     bytes     gzip');
 for (const file of readdirSync(site).sort()) {
+  if (['.gz', '.br'].includes(extname(file))) continue;  // the served copies of the files below
   const bytes = readFileSync(join(site, file));
   const packed = gzipSync(bytes, { level: 9 }).length;
   total += packed;
@@ -42,10 +48,20 @@ async function serverProcess(folder) {
 }
 const siteServer = await serverProcess(site);
 const url = siteServer.url;
-const baselineServer = await serverProcess(fileURLToPath(new URL('web/', import.meta.url)));
+// The baseline: the built page's own markup and style sheet, no script.
+const baselineFolder = mkdtempSync(join(tmpdir(), 'aircoil-baseline-'));
+copyFileSync(join(site, 'aircoil.css'), join(baselineFolder, 'aircoil.css'));
+const mark = '<script>requestAnimationFrame(() => setTimeout(() => performance.mark(\'aircoil-window-painted\')));</script>';
+writeFileSync(join(baselineFolder, 'baseline.html'), readFileSync(join(site, 'index.html'), 'utf8')
+  .replace(/<meta http-equiv="Content-Security-Policy"[^>]*>\n/, '')
+  .replace(/<script type="module"[^>]*><\/script>\n/, '')
+  .replace(/<link rel="modulepreload"[^\n]*\n/, '')
+  .replace('</body>', `${mark}\n</body>`));
+const baselineServer = await serverProcess(baselineFolder);
 const browser = await launchBrowser();
+let viewport = { width: 1280, height: 800 };
 const paintedAt = async (address) => {
-  const context = await browser.newContext({ viewport: { width: 1000, height: 560 } });
+  const context = await browser.newContext({ viewport });
   const page = await context.newPage();
   await page.goto(address);
   await page.waitForFunction(() => performance.getEntriesByName('aircoil-window-painted').length > 0);
@@ -53,15 +69,20 @@ const paintedAt = async (address) => {
   await context.close();
   return at;
 };
-const baseline = [], program = [];
-await paintedAt(`${baselineServer.url}baseline.html`);  // warm both once
-await paintedAt(url);
-for (let i = 0; i < rounds; ++i) {
-  baseline.push(await paintedAt(`${baselineServer.url}baseline.html`));
-  program.push(await paintedAt(url));
+for (const size of [{ width: 1280, height: 800 }, { width: 360, height: 740 }]) {
+  viewport = size;
+  const baseline = [], program = [];
+  await paintedAt(`${baselineServer.url}baseline.html`);  // warm both once
+  await paintedAt(url);
+  for (let i = 0; i < rounds; ++i) {
+    baseline.push(await paintedAt(`${baselineServer.url}baseline.html`));
+    program.push(await paintedAt(url));
+  }
+  const [b, p] = [median(baseline), median(program)];
+  console.log(`start to painted at ${size.width} × ${size.height}, median of ${rounds}: no script ${ms(b)}, ` +
+    `aircoil ${ms(p)}, ratio ${(p / b).toFixed(3)} (budget 1.10)`);
 }
-const [b, p] = [median(baseline), median(program)];
-console.log(`start to painted, median of ${rounds}: baseline ${ms(b)}, aircoil ${ms(p)}, ratio ${(p / b).toFixed(3)} (budget 1.5)\n`);
+console.log();
 
 // ---- clicks ----
 const context = await browser.newContext({ viewport: { width: 1000, height: 560 } });
@@ -90,6 +111,38 @@ for (const steps of ['10', '1e4', '1e9', '1e300']) {
 }
 const calculate = await clickTimes('Command1', 200);
 console.log(`計算: median ${ms(median(calculate))} (budget 5 ms)`);
+await context.close();
+
+// ---- crossing wide and narrow ----
+const host = await browser.newPage({ viewport: { width: 1400, height: 900 } });
+await host.goto(`${url}manifest.webmanifest`);  // any page of the same origin holds the frame
+const crossings = await host.evaluate(async ([address, n]) => {
+  const frame = document.createElement('iframe');
+  frame.style.cssText = 'width:1280px;height:800px;border:0';
+  frame.src = address;
+  document.body.append(frame);
+  const inner = /** @type {Window} */ (frame.contentWindow);
+  await new Promise((done) => {
+    const poll = () => (inner.performance.getEntriesByName('aircoil-window-painted').length ? done() : setTimeout(poll, 20));
+    poll();
+  });
+  const samples = { narrow: [], wide: [] };
+  for (let i = 0; i < n; ++i) {
+    for (const [width, list] of [[360, samples.narrow], [1280, samples.wide]]) {
+      const start = performance.now();
+      frame.style.width = `${width}px`;
+      void inner.document.documentElement.getBoundingClientRect();  // the frame's new viewport
+      inner.dispatchEvent(new Event('resize'));  // the page's own resize handling, now
+      void inner.document.getElementById('Form1').getBoundingClientRect();  // style and layout
+      list.push(performance.now() - start);
+      await new Promise((done) => requestAnimationFrame(() => setTimeout(done)));
+    }
+  }
+  return samples;
+}, [url, 100]);
+console.log(`crossing to 360 px wide: median ${ms(median(crossings.narrow))}; back to 1280: median ` +
+  `${ms(median(crossings.wide))} (budget 16 ms)`);
 await browser.close();
 siteServer.close();
 baselineServer.close();
+rmSync(baselineFolder, { recursive: true, force: true });

@@ -1,16 +1,21 @@
 // Writes the web page's index.html from its template and the window's layout table
-// (src/layout), so that the page is built from the very table the desktop window uses.
-//   page_gen <template.html> <index.html>
-// The template's markers <!--CAPTION-->, <!--SCHEME-->, <!--FORM1--> and <!--WARNING--> are
-// replaced by the window caption, the colours and fonts, the window's markup and the warning.
+// (src/layout), and the style sheet that places every control, so that the page is built from
+// the very table the desktop window uses.
+//   page_gen <template.html> <index.html> <layout.css>
+// The template's markers <!--CAPTION-->, <!--FORM1--> and <!--WARNING--> are replaced by the
+// window caption, the window's markup and the warning. The markup carries no style attribute
+// (the page's content security policy admits style sheets only): positions, fonts, colours and
+// the parts of the window on narrow screens go to layout.css.
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "layout/coil_drawing.h"
 #include "layout/layout.h"
@@ -25,6 +30,22 @@ using namespace aircoil::layout;
 constexpr std::string_view kFallbackFamilies =
     R"("MS PGothic", Meiryo, "Yu Gothic", "Hiragino Kaku Gothic ProN", "Noto Sans CJK JP", )"
     R"(IPAPGothic, sans-serif)";
+
+constexpr std::array kBands{Band::Title, Band::Drawing, Band::Instruction, Band::Calculate,
+                            Band::Note,  Band::Steps,   Band::End};
+
+std::string_view bandName(Band band) {
+    switch (band) {
+        case Band::Title: return "Title";
+        case Band::Drawing: return "Drawing";
+        case Band::Instruction: return "Instruction";
+        case Band::Calculate: return "Calculate";
+        case Band::Note: return "Note";
+        case Band::Steps: return "Steps";
+        case Band::End: return "End";
+    }
+    return "";
+}
 
 std::string escaped(std::string_view text) {
     std::string out;
@@ -52,19 +73,152 @@ std::string number(double value) {
     return out.str();
 }
 
-std::string box(TwipRect r) {
-    return "left:" + std::to_string(toPixels(r.left)) + "px;top:" + std::to_string(toPixels(r.top)) +
-           "px;width:" + std::to_string(toPixels(r.width)) + "px;height:" +
-           std::to_string(toPixels(r.height)) + "px";
+std::string px(int pixels) { return std::to_string(pixels) + "px"; }
+
+// A rectangle in logical pixels.
+struct PixelRect {
+    int left, top, width, height;
+    int right() const { return left + width; }
+    int bottom() const { return top + height; }
+};
+
+PixelRect pixels(TwipRect r) {
+    return {toPixels(r.left), toPixels(r.top), toPixels(r.width), toPixels(r.height)};
 }
 
-std::string look(const ControlEntry& entry) {
-    std::string style = box(entry.rect);
-    if (entry.font.points > 0) style += ";font-size:" + number(entry.font.points) + "pt";
-    if (entry.font.bold) style += ";font-weight:bold";
-    if (entry.fill != Fill::None) style += ";background:" + hex(fillRgb(entry.fill));
+PixelRect united(PixelRect a, PixelRect b) {
+    const int left = std::min(a.left, b.left), top = std::min(a.top, b.top);
+    return {left, top, std::max(a.right(), b.right()) - left, std::max(a.bottom(), b.bottom()) - top};
+}
+
+std::string placed(PixelRect r) {
+    return "left:" + px(r.left) + ";top:" + px(r.top) + ";width:" + px(r.width) + ";height:" + px(r.height);
+}
+
+// ---- the style sheet ----
+
+std::string fontOf(FontEntry font) {
+    std::string style;
+    if (font.points > 0) style += ";font-size:" + number(font.points) + "pt";
+    if (font.bold) style += ";font-weight:bold";
     return style;
 }
+
+std::string rule(std::string_view selector, const std::string& declarations) {
+    return std::string(selector) + '{' + declarations + "}\n";
+}
+
+std::string controlRule(const ControlEntry& entry) {
+    std::string style = placed(pixels(entry.rect)) + fontOf(entry.font);
+    if (entry.fill != Fill::None) style += ";background:" + hex(fillRgb(entry.fill));
+    return rule('#' + std::string(entry.name), style);
+}
+
+// The 22 lines on a canvas just large enough for them.
+PixelRect linesBounds() {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+    for (const LineEntry& line : kLines) {
+        for (const auto [x, y] : {std::array{line.x1, line.y1}, std::array{line.x2, line.y2}}) {
+            left = std::min(left, toPixels(x));
+            top = std::min(top, toPixels(y));
+            right = std::max(right, toPixels(x));
+            bottom = std::max(bottom, toPixels(y));
+        }
+    }
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+template <typename Visit>
+void eachControl(Visit visit) {
+    for (const ControlEntry& entry : kLabels) visit(entry);
+    for (const ControlEntry& entry : kFocusOrder) visit(entry);
+}
+
+// Everything a band holds, in logical pixels of the window.
+PixelRect bandBounds(Band band) {
+    PixelRect bounds{1 << 30, 1 << 30, 0, 0};
+    bool any = false;
+    const auto add = [&](PixelRect r) {
+        bounds = any ? united(bounds, r) : r;
+        any = true;
+    };
+    eachControl([&](const ControlEntry& entry) {
+        if (entry.band == band) add(pixels(entry.rect));
+    });
+    if (band == Band::Drawing) {
+        add(pixels(kImage1));
+        add(linesBounds());
+    }
+    return bounds;
+}
+
+// The rows of bands on a narrow screen, top to bottom: a band that shares the row of the band
+// before it joins that row.
+std::vector<std::vector<Band>> narrowRows() {
+    std::vector<std::vector<Band>> rows;
+    for (const Band band : kBands) {
+        if (sharesRow(band) && !rows.empty()) rows.back().push_back(band);
+        else rows.push_back({band});
+    }
+    return rows;
+}
+
+PixelRect rowBounds(const std::vector<Band>& row) {
+    PixelRect bounds = bandBounds(row.front());
+    for (const Band band : row) bounds = united(bounds, bandBounds(band));
+    return bounds;
+}
+
+// Narrower than the window: its parts are stacked.
+std::string narrowQuery() { return "(max-width: " + number(toPixels(kClientArea.width) - 0.02) + "px)"; }
+
+std::string scheme() {
+    const std::string families = '"' + std::string(kFontFamily) + "\", " + std::string(kFallbackFamilies);
+    return "--family:" + families + ";--window:" + hex(kWindowColour) + ";--text:" + hex(kTextColour) +
+           ";--button-face:" + hex(kButtonFaceColour) + ";--highlight:" + hex(kHighlightColour);
+}
+
+// On a narrow screen the rows are stacked in table order and each band scaled as a whole by its
+// row's factor (aircoil.css); a band that shares a row keeps its distance from the one before.
+// The title flows instead, its captions scaled by the factor, so that it can wrap.
+std::string narrowRules() {
+    std::string out = "@media " + narrowQuery() + " {\n";
+    int order = 0;
+    for (const std::vector<Band>& row : narrowRows()) {
+        out += rule("#Row" + std::string(bandName(row.front())),
+                    "order:" + std::to_string(order++) + ";--row-width:" + std::to_string(rowBounds(row).width));
+        int previousRight = 0;
+        for (const Band band : row) {
+            const PixelRect b = bandBounds(band);
+            std::string style = "--band-left:" + std::to_string(b.left) + ";--band-top:" + std::to_string(b.top) +
+                                ";--band-width:" + std::to_string(b.width) +
+                                ";--band-height:" + std::to_string(b.height);
+            if (band != row.front()) style += ";--band-gap:" + std::to_string(b.left - previousRight);
+            out += rule("#Band" + std::string(bandName(band)), style);
+            previousRight = b.right();
+        }
+    }
+    for (const ControlEntry& entry : kLabels) {
+        if (entry.band != Band::Title) continue;
+        const double points = entry.font.points > 0 ? entry.font.points : kDefaultFontPoints;
+        out += rule('#' + std::string(entry.name),
+                    "font-size:calc(" + number(points) + "pt * var(--scale, 1));min-height:calc(" +
+                        std::to_string(toPixels(entry.rect.height)) + "px * var(--scale, 1))");
+    }
+    return out + "}\n";
+}
+
+std::string layoutSheet() {
+    std::string out = "/* Written by page_gen from the window's layout table: do not edit. */\n";
+    out += rule(":root", scheme());
+    out += rule("#Form1", placed(pixels(kClientArea)) + ";font-size:" + number(kDefaultFontPoints) + "pt");
+    out += rule("#Image1", placed(pixels(kImage1)));
+    out += rule("#Lines", placed(linesBounds()));
+    eachControl([&](const ControlEntry& entry) { out += controlRule(entry); });
+    return out + narrowRules();
+}
+
+// ---- the markup ----
 
 std::string accessible(const ControlEntry& entry) {
     std::string attributes;
@@ -75,39 +229,29 @@ std::string accessible(const ControlEntry& entry) {
     return attributes;
 }
 
+// The title line is the page's level-one heading.
 std::string control(const ControlEntry& entry, bool first) {
     const std::string id = " id=\"" + escaped(entry.name) + '"';
-    const std::string style = " style=\"" + look(entry) + '"';
     switch (entry.kind) {
-        case ControlKind::Label:
-            return "<div" + id + " class=\"label\"" + style + '>' + escaped(entry.caption) + "</div>\n";
+        case ControlKind::Label: {
+            const std::string tag = entry.band == Band::Title ? "h1" : "div";
+            return '<' + tag + id + " class=\"label\">" + escaped(entry.caption) + "</" + tag + ">\n";
+        }
         case ControlKind::TextBox:
             return "<input" + id + " class=\"box\" type=\"text\" autocomplete=\"off\" spellcheck=\"false\"" +
-                   " autocapitalize=\"off\"" + accessible(entry) + (first ? " autofocus" : "") + style + ">\n";
+                   " autocapitalize=\"off\"" + accessible(entry) + (first ? " autofocus" : "") + ">\n";
         case ControlKind::Button:
-            return "<button" + id + " class=\"button\" type=\"button\"" + accessible(entry) + style + '>' +
+            return "<button" + id + " class=\"button\" type=\"button\"" + accessible(entry) + '>' +
                    escaped(entry.caption) + "</button>\n";
     }
     return {};
 }
 
-struct PixelBounds {
-    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
-    void add(int x, int y) {
-        left = std::min(left, x);
-        top = std::min(top, y);
-        right = std::max(right, x);
-        bottom = std::max(bottom, y);
-    }
-};
+std::string size(PixelRect r) { return std::to_string(r.width) + ' ' + std::to_string(r.height); }
 
-// The 22 lines on a canvas just large enough for them; their ends in pixels of that canvas.
+// The 22 lines; their ends in pixels of their canvas.
 std::string linesCanvas() {
-    PixelBounds bounds;
-    for (const LineEntry& line : kLines) {
-        bounds.add(toPixels(line.x1), toPixels(line.y1));
-        bounds.add(toPixels(line.x2), toPixels(line.y2));
-    }
+    const PixelRect bounds = linesBounds();
     std::string ends;
     for (const LineEntry& line : kLines) {
         if (!ends.empty()) ends += ';';
@@ -116,12 +260,9 @@ std::string linesCanvas() {
                 std::to_string(toPixels(line.x2) - bounds.left) + ' ' +
                 std::to_string(toPixels(line.y2) - bounds.top);
     }
-    const int width = bounds.right - bounds.left + 1;
-    const int height = bounds.bottom - bounds.top + 1;
-    return "<canvas id=\"Lines\" aria-hidden=\"true\" width=\"" + std::to_string(width) + "\" height=\"" +
-           std::to_string(height) + "\" data-lines=\"" + ends + "\" style=\"left:" +
-           std::to_string(bounds.left) + "px;top:" + std::to_string(bounds.top) +
-           "px;width:" + std::to_string(width) + "px;height:" + std::to_string(height) + "px\"></canvas>\n";
+    return "<canvas id=\"Lines\" aria-hidden=\"true\" width=\"" + std::to_string(bounds.width) + "\" height=\"" +
+           std::to_string(bounds.height) + "\" data-size=\"" + size(bounds) + "\" data-lines=\"" + ends +
+           "\"></canvas>\n";
 }
 
 std::string pictureCanvas() {
@@ -133,30 +274,64 @@ std::string pictureCanvas() {
     }
     return "<canvas id=\"Image1\" role=\"img\" aria-label=\"コイルの図\" width=\"" +
            std::to_string(kPictureWidth) + "\" height=\"" + std::to_string(kPictureHeight) +
-           "\" data-shapes=\"" + shapes + "\" style=\"" + box(kImage1) + "\"></canvas>\n";
+           "\" data-size=\"" + size(pixels(kImage1)) + "\" data-shapes=\"" + shapes + "\"></canvas>\n";
 }
 
-// The scheme's colours and the font families as custom properties of the page.
-std::string scheme() {
-    const std::string families = '"' + std::string(kFontFamily) + "\", " + std::string(kFallbackFamilies);
-    return "--family:" + escaped(families) + ";--window:" + hex(kWindowColour) + ";--text:" +
-           hex(kTextColour) + ";--button-face:" + hex(kButtonFaceColour) + ";--highlight:" +
-           hex(kHighlightColour);
+// The first control of `row` in focus order, or -1 for a row without boxes and buttons.
+int firstFocus(const std::vector<Band>& row) {
+    for (std::size_t i = 0; i < kFocusOrder.size(); ++i) {
+        if (std::find(row.begin(), row.end(), kFocusOrder[i].band) != row.end()) return static_cast<int>(i);
+    }
+    return -1;
 }
 
-std::string form1() {
-    const std::string style = box(kClientArea) + ";font-size:" + number(kDefaultFontPoints) + "pt";
-    std::string out = "<div id=\"Form1\" class=\"form\" aria-label=\"" + escaped(kWindowCaption) +
-                      "\" style=\"" + style + "\">\n";
-    out += "<div id=\"PrintArea\" class=\"print-area\" aria-live=\"polite\"></div>\n";
-    out += pictureCanvas();
-    out += linesCanvas();
-    for (const ControlEntry& entry : kLabels) out += control(entry, false);
-    bool first = true;
+// The rows in markup order: a row with boxes or buttons where its first one comes in focus
+// order (so that Tab keeps the table's order), any other right after the row above it.
+std::vector<std::vector<Band>> markupOrder() {
+    std::vector<std::pair<double, std::vector<Band>>> keyed;
+    double previous = -1;
+    for (const std::vector<Band>& row : narrowRows()) {
+        const int first = firstFocus(row);
+        previous = first >= 0 ? first : previous + 0.5;
+        keyed.emplace_back(previous, row);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::vector<Band>> order;
+    for (const auto& entry : keyed) order.push_back(entry.second);
+    return order;
+}
+
+// A band: stacking follows the markup (picture, lines, labels, then boxes and buttons), and on
+// a wide screen neither the band nor its row is a box at all (aircoil.css), so the window is
+// as before.
+std::string bandMarkup(Band band, bool& first) {
+    std::string out = "<div id=\"Band" + std::string(bandName(band)) + "\" class=\"band\" data-width=\"" +
+                      std::to_string(bandBounds(band).width) + "\"><div class=\"band-inner\">\n";
+    if (band == Band::Drawing) out += pictureCanvas() + linesCanvas();
+    for (const ControlEntry& entry : kLabels) {
+        if (entry.band == band) out += control(entry, false);
+    }
     for (const ControlEntry& entry : kFocusOrder) {
+        if (entry.band != band) continue;
         out += control(entry, first);
         first = false;
     }
+    return out + "</div></div>\n";
+}
+
+std::string rowMarkup(const std::vector<Band>& row, bool& first) {
+    std::string out = "<div id=\"Row" + std::string(bandName(row.front())) + "\" class=\"band-row\">\n";
+    for (const Band band : row) out += bandMarkup(band, first);
+    return out + "</div>\n";
+}
+
+std::string form1() {
+    std::string out = "<div id=\"Form1\" class=\"form\" role=\"group\" aria-label=\"" + escaped(kWindowCaption) +
+                      "\" data-height=\"" + std::to_string(toPixels(kClientArea.height)) + "\" data-narrow=\"" +
+                      narrowQuery() + "\">\n";
+    out += "<div id=\"PrintArea\" class=\"print-area\" aria-live=\"polite\"></div>\n";
+    bool first = true;
+    for (const std::vector<Band>& row : markupOrder()) out += rowMarkup(row, first);
     return out + "</div>\n";
 }
 
@@ -177,11 +352,17 @@ bool replace(std::string& text, std::string_view marker, const std::string& with
     return true;
 }
 
+bool write(const char* path, const std::string& text) {
+    std::ofstream out(path);
+    out << text;
+    return static_cast<bool>(out);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: page_gen <template.html> <index.html>\n";
+    if (argc != 4) {
+        std::cerr << "usage: page_gen <template.html> <index.html> <layout.css>\n";
         return 2;
     }
     std::ifstream in(argv[1]);
@@ -189,12 +370,9 @@ int main(int argc, char** argv) {
     buffer << in.rdbuf();
     std::string page = buffer.str();
     if (!in || !replace(page, "<!--CAPTION-->", escaped(kWindowCaption)) ||
-        !replace(page, "<!--SCHEME-->", scheme()) ||
         !replace(page, "<!--FORM1-->", form1()) || !replace(page, "<!--WARNING-->", warning())) {
         std::cerr << argv[1] << ": cannot be read or lacks a marker\n";
         return 1;
     }
-    std::ofstream out(argv[2]);
-    out << page;
-    return out ? 0 : 1;
+    return write(argv[2], page) && write(argv[3], layoutSheet()) ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // A small static file server for the built page, bound to 127.0.0.1 only.
 //   node web/serve.mjs <site folder> [port]
-// Serves the folder's own files and nothing outside it.
+// Serves the folder's own files and nothing outside it; where a file has a brotli (.br) or gzip
+// (.gz) copy beside it and the browser accepts that encoding, the copy is sent instead.
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
@@ -30,6 +31,29 @@ export function fileFor(root, requestPath) {
   return file === root || file.startsWith(root + sep) ? file : null;
 }
 
+// The encodings `accept` (an Accept-Encoding header) admits, best first.
+export function acceptedEncodings(accept = '') {
+  const admitted = new Map();
+  for (const part of accept.toLowerCase().split(',')) {
+    const [name, ...parameters] = part.trim().split(';');
+    const q = parameters.map((p) => /^\s*q=([\d.]+)\s*$/.exec(p)).find(Boolean);
+    admitted.set(name.trim(), q ? Number(q[1]) : 1);
+  }
+  const ok = (name) => (admitted.get(name) ?? admitted.get('*') ?? 0) > 0;
+  return [['br', '.br'], ['gzip', '.gz']].filter(([name]) => ok(name));
+}
+
+async function readFirst(candidates) {
+  for (const [encoding, path] of candidates) {
+    try {
+      if ((await stat(path)).isFile()) return { encoding, body: await readFile(path) };
+    } catch {
+      // not there: try the next
+    }
+  }
+  return null;
+}
+
 // Starts serving `folder`; port 0 picks a free one. Resolves to { server, url }.
 export function serve(folder, port = 0) {
   const root = resolve(folder);
@@ -39,18 +63,25 @@ export function serve(folder, port = 0) {
       response.writeHead(file ? 405 : 404).end();
       return;
     }
-    try {
-      if (!(await stat(file)).isFile()) throw new Error('not a file');
-      const body = await readFile(file);
-      response.writeHead(200, {
-        'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
-        'Content-Length': body.length,
-        'Cache-Control': 'no-cache',
-      });
-      response.end(request.method === 'HEAD' ? undefined : body);
-    } catch {
+    if (!(await stat(file).then((s) => s.isFile(), () => false))) {
       response.writeHead(404).end();
+      return;
     }
+    const copies = acceptedEncodings(request.headers['accept-encoding']).map(([name, ending]) => [name, file + ending]);
+    const found = await readFirst([...copies, [null, file]]);
+    if (!found) {
+      response.writeHead(404).end();
+      return;
+    }
+    const headers = {
+      'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
+      'Content-Length': found.body.length,
+      'Cache-Control': 'no-cache',
+      Vary: 'Accept-Encoding',
+    };
+    if (found.encoding) headers['Content-Encoding'] = found.encoding;
+    response.writeHead(200, headers);
+    response.end(request.method === 'HEAD' ? undefined : found.body);
   });
   return new Promise((done, fail) => {
     server.once('error', fail);

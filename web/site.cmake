@@ -47,9 +47,10 @@ set(site ${PROJECT_BINARY_DIR}/site)
 set(page ${CMAKE_CURRENT_SOURCE_DIR}/page)
 set(site_files)
 
-# The page's own files as they are; index.html and sw.js are templates, written below.
+# The page's own files as they are; index.html, aircoil.css and sw.js are templates, written
+# below.
 file(GLOB_RECURSE page_files CONFIGURE_DEPENDS RELATIVE ${page} ${page}/*)
-list(REMOVE_ITEM page_files index.html sw.js)
+list(REMOVE_ITEM page_files index.html aircoil.css sw.js)
 foreach(name IN LISTS page_files)
   add_custom_command(OUTPUT ${site}/${name}
                      COMMAND ${CMAKE_COMMAND} -E copy ${page}/${name} ${site}/${name}
@@ -61,13 +62,36 @@ add_custom_command(OUTPUT ${site}/icon.svg
                    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/org.aircoil.aircoil.svg
                            ${site}/icon.svg
                    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/org.aircoil.aircoil.svg VERBATIM)
-add_custom_command(OUTPUT ${site}/index.html
-                   COMMAND aircoil_page_gen ${page}/index.html ${site}/index.html
-                   DEPENDS aircoil_page_gen ${page}/index.html VERBATIM)
+# index.html and the style sheet's placing rules from the window's layout table; the markup
+# preloads every script module but the first, so that none waits for the one importing it.
+set(preloaded ${page_files})
+list(FILTER preloaded INCLUDE REGEX "\\.js$")
+list(REMOVE_ITEM preloaded aircoil.js)
+list(APPEND preloaded core_interface.js)
+list(JOIN preloaded "," preloaded)
+set(generated ${CMAKE_CURRENT_BINARY_DIR})
+add_custom_command(OUTPUT ${site}/index.html ${site}/aircoil.css
+                   COMMAND aircoil_page_gen ${page}/index.html ${generated}/index.html ${generated}/layout.css
+                   COMMAND ${CMAKE_COMMAND} -DMARKUP=${generated}/index.html -DPLACING=${generated}/layout.css
+                           -DSHEET=${page}/aircoil.css -DPRELOADED=${preloaded} -DSITE=${site}
+                           -P ${CMAKE_CURRENT_SOURCE_DIR}/page_files.cmake
+                   DEPENDS aircoil_page_gen ${page}/index.html ${page}/aircoil.css
+                           ${CMAKE_CURRENT_SOURCE_DIR}/page_files.cmake VERBATIM)
 add_custom_command(OUTPUT ${site}/core_interface.js
                    COMMAND aircoil_interface_js ${site}/core_interface.js
                    DEPENDS aircoil_interface_js VERBATIM)
-list(APPEND site_files icon.svg index.html core_interface.js)
+list(APPEND site_files icon.svg index.html aircoil.css core_interface.js)
+
+# Icons for phones, rendered from the same drawing: 192 px, 512 px with room round it for
+# masks, and the apple-touch-icon (180 px, opaque).
+find_program(AIRCOIL_RSVG_CONVERT rsvg-convert REQUIRED)
+set(icon_svg ${PROJECT_SOURCE_DIR}/packaging/org.aircoil.aircoil.svg)
+add_custom_command(OUTPUT ${site}/icon-192.png ${site}/icon-512.png ${site}/apple-touch-icon.png
+                   COMMAND ${CMAKE_COMMAND} -DRSVG_CONVERT=${AIRCOIL_RSVG_CONVERT} -DICON=${icon_svg}
+                           -DSITE=${site} -DWORK=${generated}
+                           -P ${CMAKE_CURRENT_SOURCE_DIR}/icons.cmake
+                   DEPENDS ${icon_svg} ${CMAKE_CURRENT_SOURCE_DIR}/icons.cmake VERBATIM)
+list(APPEND site_files icon-192.png icon-512.png apple-touch-icon.png)
 
 # The module goes into the site only once it exports every function the page's scripts call
 # and needs nothing from outside that the page does not give it.
@@ -93,4 +117,10 @@ add_custom_command(OUTPUT ${site}/sw.js
                    DEPENDS ${site_paths} ${page}/sw.js ${CMAKE_CURRENT_SOURCE_DIR}/service_worker.cmake
                    VERBATIM)
 
-add_custom_target(aircoil_site ALL DEPENDS ${site}/sw.js aircoil_core_driver)
+# Every text file and the core also as .gz and .br beside it, for servers that send them.
+add_custom_command(OUTPUT ${generated}/compressed.stamp
+                   COMMAND ${AIRCOIL_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/compress.mjs ${site}
+                   COMMAND ${CMAKE_COMMAND} -E touch ${generated}/compressed.stamp
+                   DEPENDS ${site}/sw.js ${site_paths} ${CMAKE_CURRENT_SOURCE_DIR}/compress.mjs VERBATIM)
+
+add_custom_target(aircoil_site ALL DEPENDS ${generated}/compressed.stamp aircoil_core_driver)

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the web page and runs its tests in Debian's headless Chromium (web/tests/): the case
-# tables typed into the page, pixel probes, keys and warnings, offline use and installing,
-# and the differential run of the WebAssembly core against the native one.
+# tables typed into the page, pixel probes, keys and warnings, narrow screens, offline use and
+# installing, the content security policy, compression, a core that fails to load, axe-core and
+# one Lighthouse run (scripts/audit-web runs the audits at length), and the differential run of
+# the WebAssembly core against the native one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh

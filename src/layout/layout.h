@@ -81,6 +81,23 @@ enum class Role {
     Search,        // サーチ
 };
 
+// The window's parts. On a screen narrower than the window they are stacked from top to bottom
+// in this order, each keeping its inner layout and scaled as a whole; the lines and the picture
+// belong to the drawing. A part too wide for a phone is split into several, one under another.
+enum class Band {
+    Title,        // the title line
+    Drawing,      // the coil drawing with its five boxes, units and dimension lines
+    Instruction,  // the instruction line
+    Calculate,    // 計算, beside the instruction line where both fit (sharesRow)
+    Note,         // the input rule line
+    Steps,        // the search's step count and サーチ
+    End,          // 終わり
+};
+
+// A band that stays on the row of the band before it where both fit, as in the window, and
+// wraps below it where they do not.
+constexpr bool sharesRow(Band band) { return band == Band::Calculate; }
+
 struct ControlEntry {
     std::string_view name;
     ControlKind kind;
@@ -88,6 +105,7 @@ struct ControlEntry {
     TwipRect rect;
     FontEntry font;
     Fill fill;
+    Band band;  // which part of the window it belongs to on a narrow screen
     // What a screen reader says of a box or button (labels are read by their captions).
     std::string_view accessibleName = {};
     std::string_view accessibleDescription = {};
@@ -97,23 +115,23 @@ struct ControlEntry {
 // The nine focusable controls, in focus order; the first has the focus when the window opens.
 // clang-format off
 inline constexpr std::array<ControlEntry, 9> kFocusOrder{{
-    {"Text1", ControlKind::TextBox, "", {5280, 3120, 735, 375}, {14.25, false}, Fill::LightBlue,
+    {"Text1", ControlKind::TextBox, "", {5280, 3120, 735, 375}, {14.25, false}, Fill::LightBlue, Band::Drawing,
      "コイルの直径 b", "コイルの直径 b をミリメートルで入力します", Role::CoilDiameter},
-    {"Text2", ControlKind::TextBox, "", {8400, 3600, 615, 420}, {14.25, false}, Fill::LightBlue,
+    {"Text2", ControlKind::TextBox, "", {8400, 3600, 615, 420}, {14.25, false}, Fill::LightBlue, Band::Drawing,
      "線径", "巻線の直径（線径）をミリメートルで入力します", Role::WireDiameter},
-    {"Text3", ControlKind::TextBox, "", {6840, 2160, 615, 330}, {14.25, false}, Fill::Base,
+    {"Text3", ControlKind::TextBox, "", {6840, 2160, 615, 330}, {14.25, false}, Fill::Base, Band::Drawing,
      "コイルの長さ a", "計算結果：コイルの長さ a（巻数×線径）、ミリメートル", Role::Length},
-    {"Text4", ControlKind::TextBox, "", {6600, 4080, 615, 375}, {14.25, false}, Fill::LightBlue,
+    {"Text4", ControlKind::TextBox, "", {6600, 4080, 615, 375}, {14.25, false}, Fill::LightBlue, Band::Drawing,
      "巻数", "コイルの巻数（ターン）を入力します", Role::Turns},
-    {"Text5", ControlKind::TextBox, "", {7680, 2880, 1335, 495}, {12, true}, Fill::Base,
+    {"Text5", ControlKind::TextBox, "", {7680, 2880, 1335, 495}, {12, true}, Fill::Base, Band::Drawing,
      "インダクタンス", "計算結果：インダクタンス、マイクロヘンリー（μＨ）", Role::Inductance},
-    {"Command1", ControlKind::Button, "計算", {9000, 4680, 855, 255}, kDefaultFont, Fill::None,
+    {"Command1", ControlKind::Button, "計算", {9000, 4680, 855, 255}, kDefaultFont, Fill::None, Band::Calculate,
      "計算", "コイルの長さとインダクタンスを計算します", Role::Calculate},
-    {"Command2", ControlKind::Button, "終わり", {10440, 4680, 1335, 495}, kDefaultFont, Fill::None,
+    {"Command2", ControlKind::Button, "終わり", {10440, 4680, 1335, 495}, kDefaultFont, Fill::None, Band::End,
      "終わり", "プログラムを終了します", Role::End},
-    {"Text8", ControlKind::TextBox, "", {7080, 5520, 855, 270}, kDefaultFont, Fill::Base,
+    {"Text8", ControlKind::TextBox, "", {7080, 5520, 855, 270}, kDefaultFont, Fill::Base, Band::Steps,
      "サーチの回数", "巻数を線径ずつ増やして印字する段の数を入力します", Role::Steps},
-    {"Command4", ControlKind::Button, "サーチ", {8400, 5520, 735, 255}, kDefaultFont, Fill::None,
+    {"Command4", ControlKind::Button, "サーチ", {8400, 5520, 735, 255}, kDefaultFont, Fill::None, Band::Steps,
      "サーチ", "巻数を線径ずつ増やしながら、インダクタンスの表をウィンドウの背景に印字します", Role::Search},
 }};
 // clang-format on
@@ -121,19 +139,19 @@ inline constexpr std::array<ControlEntry, 9> kFocusOrder{{
 // Labels: opaque boxes without a border, caption from the top left, cut off at the edges.
 // clang-format off
 inline constexpr std::array<ControlEntry, 13> kLabels{{
-    {"Label16", ControlKind::Label, "＜密巻空芯コイルのインダクタンスの計算＞", {4560, 720, 6135, 375}, {15.75, true}, Fill::Window},
-    {"Label2", ControlKind::Label, "a", {6960, 1800, 255, 375}, {18, true}, Fill::Window},
-    {"Label1", ControlKind::Label, "b", {5760, 2760, 255, 375}, {18, true}, Fill::Window},
-    {"Label7", ControlKind::Label, "㎜", {7680, 2280, 255, 255}, {14.25, false}, Fill::Window},
-    {"Label4", ControlKind::Label, "㎜", {6120, 3240, 255, 255}, {12, false}, Fill::Window},
-    {"Label8", ControlKind::Label, "μＨ", {9120, 3120, 495, 255}, {12, true}, Fill::Window},
-    {"Label3", ControlKind::Label, "線径", {7800, 3720, 495, 375}, {12, false}, Fill::Window},
-    {"Label5", ControlKind::Label, "㎜", {9000, 3720, 375, 255}, {14.25, false}, Fill::Window},
-    {"Label6", ControlKind::Label, "ターン", {7200, 4200, 495, 255}, kDefaultFont, Fill::Window},
-    {"Label9", ControlKind::Label, "青色にコイルの直径、巻数、線径を入力", {5040, 4680, 3855, 255}, {11.25, false}, Fill::ButtonFace},
-    {"Label10", ControlKind::Label, "＜数値はゼロ以上を入力＞", {5760, 5040, 2175, 255}, kDefaultFont, Fill::ButtonFace},
-    {"Label12", ControlKind::Label, "ターン数を１回づつ", {5280, 5520, 1815, 255}, {11.25, false}, Fill::Window},
-    {"Label14", ControlKind::Label, "回", {8040, 5520, 255, 255}, kDefaultFont, Fill::Window},
+    {"Label16", ControlKind::Label, "＜密巻空芯コイルのインダクタンスの計算＞", {4560, 720, 6135, 375}, {15.75, true}, Fill::Window, Band::Title},
+    {"Label2", ControlKind::Label, "a", {6960, 1800, 255, 375}, {18, true}, Fill::Window, Band::Drawing},
+    {"Label1", ControlKind::Label, "b", {5760, 2760, 255, 375}, {18, true}, Fill::Window, Band::Drawing},
+    {"Label7", ControlKind::Label, "㎜", {7680, 2280, 255, 255}, {14.25, false}, Fill::Window, Band::Drawing},
+    {"Label4", ControlKind::Label, "㎜", {6120, 3240, 255, 255}, {12, false}, Fill::Window, Band::Drawing},
+    {"Label8", ControlKind::Label, "μＨ", {9120, 3120, 495, 255}, {12, true}, Fill::Window, Band::Drawing},
+    {"Label3", ControlKind::Label, "線径", {7800, 3720, 495, 375}, {12, false}, Fill::Window, Band::Drawing},
+    {"Label5", ControlKind::Label, "㎜", {9000, 3720, 375, 255}, {14.25, false}, Fill::Window, Band::Drawing},
+    {"Label6", ControlKind::Label, "ターン", {7200, 4200, 495, 255}, kDefaultFont, Fill::Window, Band::Drawing},
+    {"Label9", ControlKind::Label, "青色にコイルの直径、巻数、線径を入力", {5040, 4680, 3855, 255}, {11.25, false}, Fill::ButtonFace, Band::Instruction},
+    {"Label10", ControlKind::Label, "＜数値はゼロ以上を入力＞", {5760, 5040, 2175, 255}, kDefaultFont, Fill::ButtonFace, Band::Note},
+    {"Label12", ControlKind::Label, "ターン数を１回づつ", {5280, 5520, 1815, 255}, {11.25, false}, Fill::Window, Band::Steps},
+    {"Label14", ControlKind::Label, "回", {8040, 5520, 255, 255}, kDefaultFont, Fill::Window, Band::Steps},
 }};
 // clang-format on
 

@@ -1,7 +1,8 @@
 // The page's window as a person sees and uses it: pixel probes of screenshots at device pixel
-// ratios 1 and 2, keys, the warning box, the search's visible rows, input methods, small
-// screens and the end of the program. Positions, lines and colours come from the window's layout
-// table (layout.json, written by the build); probes inside the picture are in its own pixels.
+// ratios 1 and 2, keys, the warning box, the search's visible rows, input methods and the end
+// of the program (narrow screens: narrow.test.js). Positions, lines and colours come from the
+// window's layout table (layout.json, written by the build); probes inside the picture are in
+// its own pixels.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { decodePng } from './png.js';
@@ -366,34 +367,5 @@ describe('what a screen reader is told', () => {
         c.name);
     }
     assert.deepEqual(await told(image1.name), { role: 'image', name: image1.accessibleName, description: '' });
-  });
-});
-
-describe('a phone-sized viewport, 360 × 740', () => {
-  let page;
-  before(async () => { page = await openPage(browser, url, { width: 360, height: 740, ratio: 3 }); });
-  after(() => page.context().close());
-
-  test('the whole window shrinks to fit without sideways scrolling and stays usable', async () => {
-    const measured = await page.evaluate(() => ({
-      scrollWidth: document.documentElement.scrollWidth,
-      form: document.getElementById('Form1').getBoundingClientRect().toJSON(),
-    }));
-    assert.ok(measured.scrollWidth <= 360, `scroll width ${measured.scrollWidth}`);
-    assert.ok(measured.form.width <= 360 && measured.form.width > 350, `window ${measured.form.width} wide`);
-    const form1 = clientArea.pixels;
-    assert.ok(Math.abs(measured.form.height / measured.form.width - form1.height / form1.width) < 0.01, 'proportions kept');
-    for (const [id, text] of [['Text1', '20'], ['Text2', '1'], ['Text4', '20']]) {
-      await page.tap(`#${id}`).catch(() => page.click(`#${id}`));
-      await page.keyboard.insertText(text);
-    }
-    await page.click('#Command1');
-    assert.deepEqual(await values(page, 'Text5', 'Text3'), ['13.2075', '20.']);
-    const scrolled = await page.evaluate(() => [...document.querySelectorAll('*')]
-      .filter((e) => e.scrollLeft || e.scrollTop).map((e) => e.id || e.tagName));
-    assert.deepEqual(scrolled, [], 'focusing the boxes shifted nothing inside the window');
-    const inputMode = await page.evaluate(() => document.getElementById('Text1').inputMode);
-    assert.equal(inputMode, '', 'the ordinary keyboard, so full-width and unit input stay possible');
-    assert.deepEqual(page.problems, []);
   });
 });

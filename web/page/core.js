@@ -1,0 +1,122 @@
+// The C++ core compiled to WebAssembly (aircoil.wasm): its commands over JavaScript strings.
+// Imported by the page and by node (the differential tests), so nothing here needs a document.
+
+// The module's interface numbers (input slots, search states and number patterns), written by
+// the build from core_interface.h.
+import { PATTERN, SEARCH, SLOT } from './core_interface.js';
+
+export { PATTERN, SEARCH, SLOT };
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+
+/**
+ * @typedef {{ coilDiameter: string | Uint8Array, wireDiameter: string | Uint8Array,
+ *             turns: string | Uint8Array }} CoilTexts
+ * @typedef {{ column: number | null, pieces: string[] }} PrintedLine
+ * @typedef {{ next(): PrintedLine | null, readonly status: number }} SearchRun
+ */
+
+/** The module needs almost nothing from outside: its C library only writes to standard error
+ *  on an internal fault, which the page has nowhere to show. */
+function hostImports() {
+  const unsupported = () => 52;  // ENOSYS
+  return {
+    env: { emscripten_notify_memory_growth() {} },
+    wasi_snapshot_preview1: {
+      /** @param {number} code */
+      proc_exit(code) { throw new Error(`aircoil core stopped (${code})`); },
+      fd_close: unsupported,
+      fd_write: unsupported,
+      fd_seek: unsupported,
+      environ_sizes_get: unsupported,
+      environ_get: unsupported,
+    },
+  };
+}
+
+/** The core's commands over JavaScript strings (or raw UTF-8 bytes as Uint8Array). */
+export class Core {
+  /** @param {WebAssembly.Instance} instance */
+  constructor(instance) {
+    /** @type {any} */
+    this.exports = instance.exports;
+    this.exports._initialize?.();
+  }
+
+  /** @param {number} slot @param {string | Uint8Array} text */
+  setInput(slot, text) {
+    const bytes = typeof text === 'string' ? encoder.encode(text) : text;
+    const at = this.exports.aircoil_input(slot, bytes.length);
+    new Uint8Array(this.exports.memory.buffer, at, bytes.length).set(bytes);
+  }
+
+  /** @returns {string} */
+  output() {
+    const at = this.exports.aircoil_output();
+    const size = this.exports.aircoil_output_size();
+    return decoder.decode(new Uint8Array(this.exports.memory.buffer, at, size));
+  }
+
+  /** @param {CoilTexts} coil */
+  setCoil({ coilDiameter, wireDiameter, turns }) {
+    this.setInput(SLOT.coilDiameter, coilDiameter);
+    this.setInput(SLOT.wireDiameter, wireDiameter);
+    this.setInput(SLOT.turns, turns);
+  }
+
+  /** 計算: the output texts, or null when the inputs are refused.
+   *  @param {CoilTexts} coil @returns {{ inductance: string, length: string } | null} */
+  calculate(coil) {
+    this.setCoil(coil);
+    if (!this.exports.aircoil_calculate()) return null;
+    const [inductance, length] = this.output().split('\t');
+    return { inductance, length };
+  }
+
+  /** サーチ: a lazy run; next() gives { column, pieces } (a blank line has neither) or null.
+   *  @param {CoilTexts} coil @param {string | Uint8Array} steps @returns {SearchRun} */
+  search(coil, steps) {
+    this.setCoil(coil);
+    this.setInput(SLOT.steps, steps);
+    this.exports.aircoil_search_start();
+    const core = this;
+    return {
+      next() {
+        const column = core.exports.aircoil_search_next();
+        if (column < 0) return null;
+        const text = core.output();
+        return { column: column || null, pieces: text === '' && column === 0 ? [] : text.split('\t') };
+      },
+      get status() { return core.exports.aircoil_search_status(); },
+    };
+  }
+
+  /** @param {string | Uint8Array} text @returns {number} */
+  readNumber(text) {
+    this.setInput(SLOT.coilDiameter, text);
+    return this.exports.aircoil_read_number();
+  }
+
+  /** The text of `value` through one of the five patterns, or null for a value without digits.
+   *  @param {number} pattern @param {number} value @returns {string | null} */
+  formatNumber(pattern, value) {
+    return this.exports.aircoil_format_number(pattern, value) ? this.output() : null;
+  }
+}
+
+/** `source`: the module's bytes, or a Response (or a promise of one) to stream them from. A
+ *  missing or unreadable module rejects.
+ *  @param {BufferSource | Response | Promise<Response>} source @returns {Promise<Core>} */
+export async function instantiateCore(source) {
+  const imports = hostImports();
+  const response = await source;
+  if (response instanceof Response) {
+    if (!response.ok) throw new Error(`aircoil.wasm: ${response.status} ${response.statusText}`);
+    if (WebAssembly.instantiateStreaming && response.headers.get('Content-Type') === 'application/wasm') {
+      return new Core((await WebAssembly.instantiateStreaming(response, imports)).instance);
+    }
+    return new Core((await WebAssembly.instantiate(await response.arrayBuffer(), imports)).instance);
+  }
+  return new Core((await WebAssembly.instantiate(response, imports)).instance);
+}
