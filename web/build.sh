@@ -17,9 +17,10 @@ ln -sfn /usr/include/fmt "$out/include/fmt"
 
 core_sources=(src/model/coil_model.cpp src/text/utf8.cpp src/text/read_number.cpp
               src/text/format_number.cpp src/commands/calculate_command.cpp
-              src/commands/search_command.cpp web/core_api.cpp)
+              src/commands/search_command.cpp src/commands/search_table.cpp web/core_api.cpp)
 exports=_aircoil_input,_aircoil_output,_aircoil_output_size,_aircoil_calculate,_aircoil_search_start
 exports+=,_aircoil_search_next,_aircoil_search_status,_aircoil_read_number,_aircoil_format_number
+exports+=,_aircoil_search_row_tsv,_aircoil_search_tsv_header
 
 newer_than() {  # true when any later argument is newer than the first, or the first is missing
   local target=$1; shift
@@ -47,7 +48,8 @@ if newer_than "$out/page_gen" web/page_gen.cpp src/layout; then
   g++ "${strict[@]}" web/page_gen.cpp -o "$out/page_gen"
 fi
 if newer_than "$out/core_driver" "${core_sources[@]}" src web/core_driver.cpp web/core_api.h; then
-  g++ "${strict[@]}" -DFMT_HEADER_ONLY "${core_sources[@]}" web/core_driver.cpp -o "$out/core_driver"
+  g++ "${strict[@]}" -DFMT_HEADER_ONLY "${core_sources[@]}" src/cli/run_commands.cpp web/core_driver.cpp \
+    -o "$out/core_driver"
 fi
 
 "$out/page_gen" web/page/index.html "$site/index.html"

@@ -32,6 +32,11 @@ void aircoil_search_start();
 int aircoil_search_next();
 // 0 running, 1 completed, 2 stopped on a step that cannot be computed.
 int aircoil_search_status();
+// The latest row's numbers as `aircoil search --tsv` writes them, no line break, in the output:
+// 1 right after aircoil_search_next gave a row, else 0 (and an empty output).
+int aircoil_search_row_tsv();
+// The first line of that tab-separated form, no line break, in the output.
+void aircoil_search_tsv_header();
 
 // readNumber over the first slot.
 double aircoil_read_number();
