@@ -54,10 +54,12 @@ fi
 
 "$out/page_gen" web/page/index.html "$site/index.html"
 cp web/page/aircoil.js web/page/aircoil.css web/page/manifest.webmanifest "$site/"
+cp web/page/address.js web/page/copy.js "$site/"
 cp packaging/org.aircoil.aircoil.svg "$site/icon.svg"
 
 # The service worker: one cache per version, named by a hash of every file it keeps.
 files=(index.html aircoil.js aircoil.css aircoil.wasm manifest.webmanifest icon.svg)
+files+=(address.js copy.js)
 version=$(cd "$site" && cat "${files[@]}" | sha256sum | cut -c1-16)
 list=$(printf "'%s', " "${files[@]}")
 sed -e "s/@VERSION@/$version/" -e "s/@FILES@/${list%, }/" web/page/sw.js > "$site/sw.js"

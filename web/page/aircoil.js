@@ -2,6 +2,9 @@
 // the C++ core compiled to WebAssembly (aircoil.wasm). Imported by node as well, for the core
 // alone: the window is set up only where there is a document.
 
+import { followAddress, rememberCoil } from './address.js';
+import { PrintedTable, installCopy } from './copy.js';
+
 // ---- The core -------------------------------------------------------------------------------
 
 const SLOT = { coilDiameter: 0, wireDiameter: 1, turns: 2, steps: 3 };
@@ -272,7 +275,11 @@ function setUpWindow() {
 
   // ---- print area ----
   let lineHeight = 0;
-  const clearPrintArea = () => printArea.replaceChildren();
+  const printedTable = new PrintedTable();  // コピー (copy.js)
+  const clearPrintArea = () => {
+    printArea.replaceChildren();
+    printedTable.clear();
+  };
   const printedLine = (line) => {
     const element = document.createElement('div');
     if (line.column) element.style.paddingLeft = `${line.column - 1}ch`;  // column n: n - 1 widths in
@@ -292,13 +299,15 @@ function setUpWindow() {
   };
 
   // ---- commands ----
-  const calculate = () => {
+  // quiet: run from an address (address.js), where what would warn runs nothing.
+  const calculate = ({ quiet = false } = {}) => {
     const texts = coilTexts();
     clearPrintArea();
+    rememberCoil(texts);  // the address carries the coil (address.js)
     withCore((loaded) => {
       const readout = loaded.calculate(texts);
       if (!readout) {
-        showWarning();
+        if (!quiet) showWarning();
         return;
       }
       box('Text5').value = readout.inductance;
@@ -307,9 +316,10 @@ function setUpWindow() {
   };
 
   // Only the rows that can be seen are pulled from the core, so any step count answers at once.
-  const search = () => {
+  const search = ({ quiet = false } = {}) => {
     const texts = coilTexts();
     const steps = box('Text8').value;
+    rememberCoil({ ...texts, steps });  // the address carries the coil (address.js)
     withCore((loaded) => {
       const run = loaded.search(texts, steps);
       clearPrintArea();
@@ -320,6 +330,11 @@ function setUpWindow() {
         const line = run.next();
         if (!line) break;
         lines.append(printedLine(line));
+        if (line.pieces.length) printedTable.addRow(loaded, line.pieces);  // コピー (copy.js)
+      }
+      if (quiet && run.status === SEARCH.stopped) {  // from an address: nothing that warns
+        printedTable.clear();
+        return;
       }
       printArea.append(lines);
       if (run.status === SEARCH.stopped) showWarning();
@@ -343,8 +358,8 @@ function setUpWindow() {
     box('Text1').focus();
   };
 
-  byId('Command1').addEventListener('click', calculate);
-  byId('Command4').addEventListener('click', search);
+  byId('Command1').addEventListener('click', () => calculate());
+  byId('Command4').addEventListener('click', () => search());
   byId('Command2').addEventListener('click', endProgram);
   byId('Restart').addEventListener('click', restart);
 
@@ -412,6 +427,17 @@ function setUpWindow() {
     }
   }));
   if (!document.activeElement || document.activeElement === document.body) box('Text1').focus();
+
+  // The print area's menu with コピー and Ctrl+C (copy.js); the coil an address carries
+  // (address.js).
+  installCopy({ form, table: printedTable, busy: () => dialog.open });
+  followAddress({
+    boxes: {
+      coilDiameter: box('Text1'), wireDiameter: box('Text2'), turns: box('Text4'), steps: box('Text8'),
+      length: box('Text3'), inductance: box('Text5'),
+    },
+    calculate, search,
+  });
 }
 
 if (typeof document !== 'undefined') {
