@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the web page and runs its tests in Debian's headless Chromium (web/tests/): the case
-# tables typed into the page, pixel probes, keys and warnings, offline use and installing,
+# tables typed into the page, pixel probes, keys and warnings, offline use and installing, the
+# address that carries the coil, コピー, a short monkey run (web/monkey.sh runs the long one),
 # and the differential run of the WebAssembly core against the native one.
 set -euo pipefail
 cd "$(dirname "$0")/.."

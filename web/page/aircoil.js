@@ -264,6 +264,13 @@ function setUpWindow() {
   dialog.addEventListener('mousedown', (event) => {
     if (event.target !== ok) event.preventDefault();
   });
+  // Its one button keeps the focus: Tab must not leave a modal box for the browser's own UI.
+  dialog.addEventListener('keydown', (event) => {
+    if (event.key === 'Tab') {
+      event.preventDefault();
+      ok.focus();
+    }
+  });
   dialog.addEventListener('cancel', (event) => {  // Escape
     event.preventDefault();
     dismissWarning();
@@ -362,6 +369,13 @@ function setUpWindow() {
   byId('Command4').addEventListener('click', () => search());
   byId('Command2').addEventListener('click', endProgram);
   byId('Restart').addEventListener('click', restart);
+  // Like the window's controls, the way back keeps the focus on Tab.
+  byId('Ended').addEventListener('keydown', (event) => {
+    if (event.key === 'Tab') {
+      event.preventDefault();
+      byId('Restart').focus();
+    }
+  });
 
   // Keys: Tab goes round the nine controls in table order; Enter runs nothing, not even on a
   // focused button (no button is the default one). Keys during composition are the input

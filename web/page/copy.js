@@ -232,7 +232,7 @@ export function installCopy({ form, table, busy }) {
   });
   document.addEventListener('mousedown', (event) => {
     const target = event.target;
-    if (target instanceof Element && !target.closest('input, textarea, button, dialog, [role="menu"]')) {
+    if (target instanceof Element && !target.closest('input, textarea, button, dialog')) {
       event.preventDefault();
     }
   });
