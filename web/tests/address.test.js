@@ -112,6 +112,7 @@ describe('round trip of the calculate table', () => {
       const clicked = await windowState(page);
 
       await openAt(opened, address);
+      if (c.expected) await opened.waitForFunction(() => document.getElementById('Text5').value !== '');
       const state = await windowState(opened);
       assert.deepEqual(state.boxes.filter((_, i) => i !== 2 && i !== 4), clicked.boxes.filter((_, i) => i !== 2 && i !== 4),
         'the same input boxes');
@@ -149,6 +150,7 @@ describe('round trip of the search table', () => {
       const clicked = await windowState(page);
 
       await openAt(opened, address);
+      if (!c.stopped && clicked.rows.length) await opened.waitForSelector('#PrintArea .row');
       const state = await windowState(opened);
       assert.deepEqual(state.boxes, clicked.boxes, 'the same boxes');
       // A search that stops on a bad step would warn: opened from an address it prints nothing.
