@@ -4,11 +4,12 @@
 // address; the menu works from the keyboard; a refused clipboard is said in the page.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { CAPTIONS, REFUSED_TEXT } from '../page/copy.js';
 import {
-  dismissWarnings, launchBrowser, printedRows, searchCases, site, startServer, typeable, unescapeBytes,
+  dismissWarnings, launchBrowser, printedRows, repo, searchCases, site, startServer, typeable, unescapeBytes,
   watchProblems, windowPainted,
 } from './support.js';
 
@@ -78,6 +79,26 @@ function commandLine(fields) {
   const [text, tsv] = run.stdout.split('\n').slice(0, 2).map((line) => Buffer.from(line.split('\t')[0], 'hex').toString('utf8'));
   return { text, tsv };
 }
+
+// The built program, where there is one (scripts/test builds it before the page's tests).
+const program = [process.env.AIRCOIL_PROGRAM, join(repo, 'build-test/src/app/aircoil'), join(repo, 'build/src/app/aircoil')]
+  .find((path) => path && existsSync(path));
+
+test('the search writer used here prints what the built `aircoil search` prints', (t) => {
+  if (!program) return t.skip('no built program (set AIRCOIL_PROGRAM, or build build-test)');
+  for (const c of searchCases()) {
+    const fields = { coilDiameter: c.coilDiameter, wireDiameter: c.wireDiameter, turns: c.turns, steps: c.steps };
+    const texts = Object.values(fields).map(typeable).map((f) => f.text);
+    if (texts.some((text) => text === undefined || text.includes('\0'))) continue;  // not an argument
+    const [coil, wire, turns, steps] = texts;
+    const args = ['search', `--coil-diameter=${coil}`, `--wire-diameter=${wire}`, `--turns=${turns}`, `--steps=${steps}`];
+    const expected = commandLine(fields);
+    for (const [tsv, extra] of [['text', []], ['tsv', ['--tsv']]]) {
+      const run = spawnSync(program, [...args, ...extra], { encoding: 'utf8', maxBuffer: 1 << 28 });
+      assert.equal(run.stdout, expected[tsv], `${c.name} (${tsv})`);
+    }
+  }
+});
 
 const firstLines = (text, count) => text.split('\n').slice(0, count).map((line) => `${line}\n`).join('');
 
