@@ -6,6 +6,7 @@
 
 #include "commands/calculate_command.h"
 #include "commands/search_command.h"
+#include "commands/search_table.h"
 #include "text/format_number.h"
 #include "text/read_number.h"
 
@@ -24,6 +25,7 @@ namespace {
 std::array<std::string, aircoil::web::kSlots.size()> inputs;
 std::string output;
 std::optional<aircoil::SearchRun> search;
+bool rowGiven = false;  // the last line aircoil_search_next gave was a row
 
 std::string_view slot(AircoilSlot which) { return inputs[static_cast<std::size_t>(which)]; }
 
@@ -69,13 +71,18 @@ AIRCOIL_EXPORT int aircoil_calculate() {
     return 1;
 }
 
-AIRCOIL_EXPORT void aircoil_search_start() { search.emplace(aircoil::SearchCommand(coilTexts(), slot(kSlotSteps))); }
+AIRCOIL_EXPORT void aircoil_search_start() {
+    search.emplace(aircoil::SearchCommand(coilTexts(), slot(kSlotSteps)));
+    rowGiven = false;
+}
 
 AIRCOIL_EXPORT int aircoil_search_next() {
     output.clear();
+    rowGiven = false;
     if (!search) return -1;
     const std::optional<aircoil::PrintLine> line = search->next();
     if (!line) return -1;
+    rowGiven = !line->isBlank();
     for (std::size_t i = 0; i < line->pieces.size(); ++i) {
         if (i > 0) output += '\t';
         output += line->pieces[i];
@@ -92,6 +99,15 @@ AIRCOIL_EXPORT int aircoil_search_status() {
     }
     return kSearchCompleted;
 }
+
+AIRCOIL_EXPORT int aircoil_search_row_tsv() {
+    output.clear();
+    if (!search || !rowGiven) return 0;
+    output = aircoil::searchRowTsv(search->rowValues());
+    return 1;
+}
+
+AIRCOIL_EXPORT void aircoil_search_tsv_header() { output = aircoil::kSearchTsvHeader; }
 
 AIRCOIL_EXPORT double aircoil_read_number() { return aircoil::readNumber(slot(kSlotCoilDiameter)); }
 

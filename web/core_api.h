@@ -31,6 +31,11 @@ void aircoil_search_start();
 int aircoil_search_next();
 // An AircoilSearchStatus: running, completed, or stopped on a step that cannot be computed.
 int aircoil_search_status();
+// The latest row's numbers as `aircoil search --tsv` writes them, no line break, in the output:
+// 1 right after aircoil_search_next gave a row, else 0 (and an empty output).
+int aircoil_search_row_tsv();
+// The first line of that tab-separated form, no line break, in the output.
+void aircoil_search_tsv_header();
 
 // readNumber over the first slot.
 double aircoil_read_number();

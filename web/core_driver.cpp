@@ -7,15 +7,19 @@
 //   S coil wire turns steps n  -> up to n lines "column:pieces" joined by 0x1E, then the status
 //   N text                     -> the bits of readNumber(text)
 //   F pattern bits             -> the text through the pattern, or "-" when it has none
+//   P coil wire turns steps tsv -> what `aircoil search` (with tsv 1: `--tsv`) writes to standard
+//                                 output, as hex of its bytes, then a tab and the exit status
 
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "cli/run_commands.h"
 #include "core_api.h"
 
 namespace {
@@ -64,6 +68,36 @@ double doubleOf(const std::string& hex) {
     return value;
 }
 
+std::string hexOf(const std::string& text) {
+    std::string out;
+    char digits[3];
+    for (const char c : text) {
+        std::snprintf(digits, sizeof digits, "%02x", static_cast<unsigned char>(c));
+        out += digits;
+    }
+    return out;
+}
+
+// The command line's own search writer, into memory.
+std::string commandLineSearch(const std::vector<std::string>& f) {
+    const std::string coilDiameter = bytes(f.at(1)), wireDiameter = bytes(f.at(2));
+    const std::string turns = bytes(f.at(3)), steps = bytes(f.at(4));
+    const aircoil::CoilTexts coil{
+        .coilDiameter = coilDiameter, .wireDiameter = wireDiameter, .turns = turns};
+    char* written = nullptr;
+    std::size_t size = 0;
+    std::FILE* out = open_memstream(&written, &size);
+    std::FILE* err = std::fopen("/dev/null", "w");
+    if (!out || !err) return "?";
+    aircoil::cli::Output output(out, err);
+    const int status = aircoil::cli::runSearch(coil, steps, f.at(5) == "1", output);
+    std::fclose(out);
+    std::fclose(err);
+    std::string answer = hexOf(std::string(written, size)) + '\t' + std::to_string(status);
+    std::free(written);
+    return answer;
+}
+
 std::string answer(const std::vector<std::string>& f) {
     const std::string& kind = f.at(0);
     if (kind == "C" || kind == "S") {
@@ -88,6 +122,7 @@ std::string answer(const std::vector<std::string>& f) {
         setInput(kSlotCoilDiameter, f.at(1));
         return bitsOf(aircoil_read_number());
     }
+    if (kind == "P") return commandLineSearch(f);
     if (kind == "F") return aircoil_format_number(std::stoi(f.at(1)), doubleOf(f.at(2))) ? output() : "-";
     return "?";
 }

@@ -14,7 +14,7 @@ aircoil_web_tool(aircoil_page_gen page_gen.cpp)
 aircoil_web_tool(aircoil_interface_js interface_js.cpp)
 # The native side of web/tests/differential.test.js, <build>/core_driver.
 aircoil_web_tool(aircoil_core_driver core_driver.cpp)
-target_link_libraries(aircoil_core_driver PRIVATE aircoil_core_api)
+target_link_libraries(aircoil_core_driver PRIVATE aircoil_core_api aircoil_cli)
 set_target_properties(aircoil_core_driver PROPERTIES OUTPUT_NAME core_driver
                                                      RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 

@@ -1,10 +1,13 @@
 // aircoil in a browser: Form1 as built by index.html from the window's layout table, driven by
 // the C++ core compiled to WebAssembly (aircoil.wasm). The parts: core.js (the core), drawing.js
 // (lines and picture), fit.js (the window on wide and narrow screens), warning.js (the warning
-// box), print_area.js (the printed rows) and keys.js (Tab and Enter). Imported by node as well,
-// for the core alone: the window is set up only where there is a document.
+// box), print_area.js (the printed rows), keys.js (Tab and Enter), copy.js (the print area's
+// menu: コピー and リンクをコピー) and address.js (the address that carries the coil). Imported
+// by node as well, for the core alone: the window is set up only where there is a document.
 
+import { followAddress, rememberCoil } from './address.js';
 import { SEARCH, instantiateCore } from './core.js';
+import { PrintedTable, installCopy } from './copy.js';
 import { screenFit } from './fit.js';
 import { windowKeys } from './keys.js';
 import { printArea } from './print_area.js';
@@ -47,18 +50,25 @@ function setUpWindow() {
   const warning = warningBox(/** @type {HTMLDialogElement} */ (byId('Warning')),
     /** @type {HTMLButtonElement} */ (byId('WarningOk')));
   const printed = printArea(byId('PrintArea'));
+  const printedTable = new PrintedTable();  // the printed rows as コピー gives them
+  const clearPrinted = () => {
+    printed.clear();
+    printedTable.clear();
+  };
   const windowHeight = Number(form.dataset.height);
 
   // The boxes' texts at the moment of the click (text typed with an input method included).
   const coilTexts = () => ({ coilDiameter: box('Text1').value, wireDiameter: box('Text2').value, turns: box('Text4').value });
 
-  const calculate = () => {
+  // quiet: run from an address, where what would warn runs nothing.
+  const calculate = ({ quiet = false } = {}) => {
     const texts = coilTexts();
-    printed.clear();
+    clearPrinted();
+    rememberCoil(texts);
     withCore((core) => {
       const readout = core.calculate(texts);
       if (!readout) {
-        warning.show();
+        if (!quiet) warning.show();
         return;
       }
       box('Text5').value = readout.inductance;
@@ -68,13 +78,22 @@ function setUpWindow() {
 
   // Only the rows that the window's height holds are pulled from the core, so any step count
   // answers at once.
-  const search = () => {
+  const search = ({ quiet = false } = {}) => {
     const texts = coilTexts();
     const steps = box('Text8').value;
+    rememberCoil({ ...texts, steps });
     withCore((core) => {
       const run = core.search(texts, steps);
-      printed.printUntil(() => run.next(), windowHeight);
-      if (run.status === SEARCH.stopped) warning.show();
+      printedTable.clear();
+      printed.printUntil(() => {
+        const line = run.next();
+        if (line?.pieces.length) printedTable.addRow(core, line.pieces);
+        return line;
+      }, windowHeight);
+      if (run.status !== SEARCH.stopped) return;
+      // From an address nothing warns: the rows go again, in the same task, before any paint.
+      if (quiet) clearPrinted();
+      else warning.show();
     });
   };
 
@@ -89,18 +108,33 @@ function setUpWindow() {
   };
   const restart = () => {
     for (const input of form.querySelectorAll('input')) input.value = '';
-    printed.clear();
+    clearPrinted();
     byId('Ended').hidden = true;
     form.hidden = false;
     box('Text1').focus();
   };
 
-  byId('Command1').addEventListener('click', calculate);
-  byId('Command4').addEventListener('click', search);
+  byId('Command1').addEventListener('click', () => calculate());
+  byId('Command4').addEventListener('click', () => search());
   byId('Command2').addEventListener('click', endProgram);
   byId('Restart').addEventListener('click', restart);
+  // Like the window's controls, the way back keeps the focus on Tab.
+  byId('Ended').addEventListener('keydown', (event) => {
+    if (event.key === 'Tab') {
+      event.preventDefault();
+      byId('Restart').focus();
+    }
+  });
   windowKeys(form);
   screenFit(form);
+  installCopy({ form, table: printedTable, busy: () => warning.showing });
+  followAddress({
+    boxes: {
+      coilDiameter: box('Text1'), wireDiameter: box('Text2'), turns: box('Text4'), steps: box('Text8'),
+      length: box('Text3'), inductance: box('Text5'),
+    },
+    calculate, search,
+  });
 
   // The first frame with the whole window goes out after this animation frame's paint; then the
   // service worker (offline use) is registered.

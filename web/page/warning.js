@@ -28,6 +28,13 @@ export function warningBox(dialog, ok) {
   dialog.addEventListener('mousedown', (event) => {
     if (event.target !== ok) event.preventDefault();
   });
+  // Its one button keeps the focus: Tab must not leave a modal box for the browser's own UI.
+  dialog.addEventListener('keydown', (event) => {
+    if (event.key === 'Tab') {
+      event.preventDefault();
+      ok.focus();
+    }
+  });
   dialog.addEventListener('cancel', (event) => {  // Escape
     event.preventDefault();
     dismiss();

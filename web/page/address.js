@@ -1,0 +1,101 @@
+// The page's address carries the coil. After 計算 the address reads #b=20&d=1&n=20 (coil
+// diameter, wire diameter, turns), after サーチ #b=20&d=1&n=5&s=8 (plus the step count); it is
+// replaced, not added to the history. Opening such an address, or pasting one into the tab,
+// fills the boxes with its texts and runs the command it names, quietly: what would warn runs
+// nothing, so a link never opens on a warning.
+//
+// Reading an address:
+// - each parameter is key=value; values are percent-encoded UTF-8 and come back exactly as
+//   typed ("２０", "20mm", "1 2"); "+" is a plus sign, not a blank;
+// - unknown keys, parts without "=", and values that are not valid percent-encoded UTF-8 are
+//   ignored; of a key given more than once, the last valid one counts;
+// - an address without any of the four keys is not a coil's and is left alone;
+// - the boxes the address does not name are emptied, so that it gives the same page in any tab.
+
+/** @typedef {'coilDiameter' | 'wireDiameter' | 'turns' | 'steps'} Input */
+/** @typedef {Partial<Record<Input, string>>} AddressTexts */
+
+/** The parameters in the order written, with the input each stands for. */
+/** @type {ReadonlyArray<[string, Input]>} */
+const PARAMETERS = [['b', 'coilDiameter'], ['d', 'wireDiameter'], ['n', 'turns'], ['s', 'steps']];
+const INPUT_OF = new Map(PARAMETERS);
+
+// A box may hold a lone surrogate (pasted from somewhere odd); the core reads it as U+FFFD, and
+// so does the address, which cannot carry it otherwise.
+const LONE_SURROGATE = /[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g;
+
+/**
+ * The address fragment for the texts given: b, d and n always, s only when `texts.steps` is.
+ * @param {AddressTexts} texts
+ * @returns {string}
+ */
+export function addressHash(texts) {
+  const parts = [];
+  for (const [key, input] of PARAMETERS) {
+    const text = texts[input];
+    if (text === undefined) continue;
+    parts.push(`${key}=${encodeURIComponent(text.replace(LONE_SURROGATE, '\uFFFD'))}`);
+  }
+  return `#${parts.join('&')}`;
+}
+
+/**
+ * The texts an address fragment carries, or null when it carries none of the four.
+ * @param {string} hash  location.hash, with or without its "#"
+ * @returns {AddressTexts | null}
+ */
+export function readAddress(hash) {
+  /** @type {AddressTexts} */
+  const texts = {};
+  let found = false;
+  for (const part of hash.replace(/^#/, '').split('&')) {
+    const at = part.indexOf('=');
+    const input = at < 0 ? undefined : INPUT_OF.get(part.slice(0, at));
+    if (!input) continue;
+    try {
+      texts[input] = decodeURIComponent(part.slice(at + 1));
+      found = true;
+    } catch {
+      // not percent-encoded UTF-8: this parameter is ignored
+    }
+  }
+  return found ? texts : null;
+}
+
+/**
+ * What the address needs of the window.
+ * @typedef {object} AddressWindow
+ * @property {Record<Input | 'length' | 'inductance', HTMLInputElement>} boxes
+ * @property {(options: { quiet: boolean }) => void} calculate  計算; quiet: a refusal shows nothing
+ * @property {(options: { quiet: boolean }) => void} search  サーチ; quiet: a bad step prints nothing
+ */
+
+/**
+ * Writes the coil a command has just read into the address (no new history entry).
+ * @param {AddressTexts} texts  the texts the command read; steps only for サーチ
+ */
+export function rememberCoil(texts) {
+  const url = new URL(window.location.href);
+  url.hash = addressHash(texts);
+  if (url.href !== window.location.href) window.history.replaceState(window.history.state, '', url.href);
+}
+
+/**
+ * Applies the address now (the page has just opened) and whenever another one is pasted into
+ * the tab: the boxes take its texts, the results and the print area are cleared, and its
+ * command runs quietly.
+ * @param {AddressWindow} form
+ */
+export function followAddress(form) {
+  const apply = () => {
+    const texts = readAddress(window.location.hash);
+    if (!texts) return;
+    for (const [, input] of PARAMETERS) form.boxes[input].value = texts[input] ?? '';
+    form.boxes.length.value = '';
+    form.boxes.inductance.value = '';
+    if (texts.steps !== undefined) form.search({ quiet: true });
+    else form.calculate({ quiet: true });
+  };
+  window.addEventListener('hashchange', apply);
+  apply();
+}
