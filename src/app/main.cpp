@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -44,9 +45,7 @@ int printHelp(int argc, char* argv[], cli::Output& output) {
     return cli::kExitOk;
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
+int run(int argc, char* argv[]) {
     std::vector<std::string_view> arguments;
     for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
     const cli::ParsedArguments parsed = cli::parseArguments(arguments);
@@ -70,4 +69,20 @@ int main(int argc, char* argv[]) {
         case cli::Mode::Window: break;
     }
     return cli::kExitOk;
+}
+
+}  // namespace
+
+// The program throws nothing of its own; the standard library and Qt throw when memory runs
+// out. That ends the program with a line on standard error and a status of its own instead of
+// an abort.
+int main(int argc, char* argv[]) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "aircoil: %s\n", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "aircoil: internal error\n");
+    }
+    return cli::kExitInternal;
 }

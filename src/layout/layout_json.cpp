@@ -54,7 +54,8 @@ Json quoted(std::string_view text) {
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     std::array<char, 8> escape{};
-                    std::snprintf(escape.data(), escape.size(), "\\u%04x", static_cast<unsigned>(c));
+                    std::snprintf(escape.data(), escape.size(), "\\u%04x",
+                                  static_cast<unsigned>(c));
                     out += escape.data();
                 } else {
                     out += c;  // UTF-8 bytes pass through
@@ -87,7 +88,9 @@ public:
     Json str() const { return body_.empty() ? "{}" : "{" + body_ + "\n" + indent(depth_) + "}"; }
 
 private:
-    static std::string indent(int depth) { return std::string(static_cast<std::size_t>(depth) * 2, ' '); }
+    static std::string indent(int depth) {
+        return std::string(static_cast<std::size_t>(depth) * 2, ' ');
+    }
     int depth_;
     Json body_;
 };
@@ -97,13 +100,14 @@ Json array(const std::string& items, int depth) {
     return "[" + items + "\n" + std::string(static_cast<std::size_t>(depth) * 2, ' ') + "]";
 }
 void append(std::string& items, const Json& item, int depth) {
-    items += (items.empty() ? "\n" : ",\n") + std::string(static_cast<std::size_t>(depth) * 2, ' ') + item;
+    items += (items.empty() ? "\n" : ",\n") +
+             std::string(static_cast<std::size_t>(depth) * 2, ' ') + item;
 }
 
 // Small records on one line.
 Json rect(int left, int top, int width, int height) {
-    return "{\"left\": " + number(left) + ", \"top\": " + number(top) + ", \"width\": " + number(width) +
-           ", \"height\": " + number(height) + "}";
+    return "{\"left\": " + number(left) + ", \"top\": " + number(top) +
+           ", \"width\": " + number(width) + ", \"height\": " + number(height) + "}";
 }
 Json ends(int x1, int y1, int x2, int y2) {
     return "{\"x1\": " + number(x1) + ", \"y1\": " + number(y1) + ", \"x2\": " + number(x2) +
@@ -183,8 +187,10 @@ Json control(const ControlEntry& entry, std::optional<int> focusIndex, int depth
 Json controls(int depth) {
     std::string items;
     int focusIndex = 0;
-    for (const ControlEntry& entry : kFocusOrder) append(items, control(entry, focusIndex++, depth + 1), depth + 1);
-    for (const ControlEntry& entry : kLabels) append(items, control(entry, std::nullopt, depth + 1), depth + 1);
+    for (const ControlEntry& entry : kFocusOrder)
+        append(items, control(entry, focusIndex++, depth + 1), depth + 1);
+    for (const ControlEntry& entry : kLabels)
+        append(items, control(entry, std::nullopt, depth + 1), depth + 1);
     return array(items, depth);
 }
 
@@ -192,11 +198,13 @@ Json lines(int depth) {
     std::string items;
     int n = 0;
     for (const LineEntry& line : kLines) {
-        append(items,
-               "{\"name\": " + quoted("Line" + std::to_string(++n)) +
-                   ", \"twips\": " + ends(line.x1, line.y1, line.x2, line.y2) + ", \"pixels\": " +
-                   ends(toPixels(line.x1), toPixels(line.y1), toPixels(line.x2), toPixels(line.y2)) + "}",
-               depth + 1);
+        append(
+            items,
+            "{\"name\": " + quoted("Line" + std::to_string(++n)) +
+                ", \"twips\": " + ends(line.x1, line.y1, line.x2, line.y2) + ", \"pixels\": " +
+                ends(toPixels(line.x1), toPixels(line.y1), toPixels(line.x2), toPixels(line.y2)) +
+                "}",
+            depth + 1);
     }
     return array(items, depth);
 }
@@ -204,7 +212,8 @@ Json lines(int depth) {
 Json image1(int depth) {
     std::string shapes;
     for (const PictureShape& shape : kCoilDrawing) {
-        const std::string_view kind = shape.kind == PictureShape::Kind::Ellipse ? "ellipse" : "segment";
+        const std::string_view kind =
+            shape.kind == PictureShape::Kind::Ellipse ? "ellipse" : "segment";
         const Json at = ends(shape.x1, shape.y1, shape.x2, shape.y2);
         append(shapes, "{\"kind\": " + quoted(kind) + ", " + at.substr(1), depth + 2);
     }
@@ -231,19 +240,25 @@ Json colours(int depth) {
 
 Json table() {
     return Object(0)
-        .add("twipsPerPixel", number(kTwipsPerPixel))
-        .add("windowCaption", quoted(kWindowCaption))
-        .add("applicationTitle", quoted(kApplicationTitle))
-        .add("fontFamily", quoted(kFontFamily))
-        .add("defaultFontPoints", number(kDefaultFontPoints))
-        .add("clientArea", Object(1).add("twips", twips(kClientArea)).add("pixels", pixels(kClientArea)).str())
-        .add("colours", colours(1))
-        .add("warning", Object(1).add("text", quoted(kWarningText)).add("repeats", number(kWarningRepeats)).str())
-        .add("copyCaption", quoted(kCopyCaption))
-        .add("controls", controls(1))
-        .add("lines", lines(1))
-        .add("image1", image1(1))
-        .str() +
+               .add("twipsPerPixel", number(kTwipsPerPixel))
+               .add("windowCaption", quoted(kWindowCaption))
+               .add("applicationTitle", quoted(kApplicationTitle))
+               .add("fontFamily", quoted(kFontFamily))
+               .add("defaultFontPoints", number(kDefaultFontPoints))
+               .add("clientArea", Object(1)
+                                      .add("twips", twips(kClientArea))
+                                      .add("pixels", pixels(kClientArea))
+                                      .str())
+               .add("colours", colours(1))
+               .add("warning", Object(1)
+                                   .add("text", quoted(kWarningText))
+                                   .add("repeats", number(kWarningRepeats))
+                                   .str())
+               .add("copyCaption", quoted(kCopyCaption))
+               .add("controls", controls(1))
+               .add("lines", lines(1))
+               .add("image1", image1(1))
+               .str() +
            "\n";
 }
 
