@@ -175,7 +175,8 @@ std::string narrowQuery() { return "(max-width: " + number(toPixels(kClientArea.
 std::string scheme() {
     const std::string families = '"' + std::string(kFontFamily) + "\", " + std::string(kFallbackFamilies);
     return "--family:" + families + ";--window:" + hex(kWindowColour) + ";--text:" + hex(kTextColour) +
-           ";--button-face:" + hex(kButtonFaceColour) + ";--highlight:" + hex(kHighlightColour);
+           ";--button-face:" + hex(kButtonFaceColour) + ";--highlight:" + hex(kHighlightColour) +
+           ";--disabled-text:" + hex(kDisabledTextColour);
 }
 
 // On a narrow screen the rows are stacked in table order and each band scaled as a whole by its
@@ -272,7 +273,7 @@ std::string pictureCanvas() {
         shapes += shape.kind == PictureShape::Kind::Ellipse ? 'E' : 'S';
         for (const int v : {shape.x1, shape.y1, shape.x2, shape.y2}) shapes += ' ' + std::to_string(v);
     }
-    return "<canvas id=\"Image1\" role=\"img\" aria-label=\"コイルの図\" width=\"" +
+    return "<canvas id=\"Image1\" role=\"img\" aria-label=\"" + escaped(kImage1AccessibleName) + "\" width=\"" +
            std::to_string(kPictureWidth) + "\" height=\"" + std::to_string(kPictureHeight) +
            "\" data-size=\"" + size(pixels(kImage1)) + "\" data-shapes=\"" + shapes + "\"></canvas>\n";
 }

@@ -18,7 +18,10 @@
 //      "twips": rect, "pixels": rect, "font": {"points": number or null (the default font),
 //      "bold"}, "fill": "lightBlue" | "window" | "buttonFace" | "base" | "none",
 //      "fillColour": "#rrggbb" or null (buttons draw themselves),
-//      "accessibleName", "accessibleDescription" (empty for labels: read by their captions)}
+//      "accessibleName", "accessibleDescription" (empty for labels: read by their captions),
+//      "band": the part it belongs to on a narrow screen, "title" | "drawing" | "instruction" |
+//      "calculate" | "note" | "steps" | "end", "sharesRow": whether that part stays on the row
+//      of the part before it where both fit}
 //   lines                  Line1 ... Line22: {"name", "twips": ends, "pixels": ends}
 //   image1                 {"name", "accessibleName", "twips": rect, "pixels": rect,
 //                           "shapes": [{"kind": "ellipse" | "segment", "x1", "y1", "x2", "y2"}]}
@@ -160,6 +163,19 @@ std::string_view fillName(Fill fill) {
     return "";
 }
 
+std::string_view bandName(Band band) {
+    switch (band) {
+        case Band::Title: return "title";
+        case Band::Drawing: return "drawing";
+        case Band::Instruction: return "instruction";
+        case Band::Calculate: return "calculate";
+        case Band::Note: return "note";
+        case Band::Steps: return "steps";
+        case Band::End: return "end";
+    }
+    return "";
+}
+
 Json font(FontEntry entry) {
     const Json points = entry.points > 0 ? number(entry.points) : kNull;
     return "{\"points\": " + points + ", \"bold\": " + boolean(entry.bold) + "}";
@@ -181,6 +197,8 @@ Json control(const ControlEntry& entry, std::optional<int> focusIndex, int depth
         .add("fillColour", entry.fill == Fill::None ? kNull : hex(fillRgb(entry.fill)))
         .add("accessibleName", quoted(entry.accessibleName))
         .add("accessibleDescription", quoted(entry.accessibleDescription))
+        .add("band", quoted(bandName(entry.band)))
+        .add("sharesRow", boolean(sharesRow(entry.band)))
         .str();
 }
 

@@ -37,5 +37,8 @@ check "scheme colours are #rrggbb" 'all(.colours[]; test("^#[0-9a-f]{6}$"))'
 check "picture shapes lie inside the picture" '
   .image1.pixels as $p
   | all(.image1.shapes[]; .x1 >= 0 and .x2 < $p.width and .y1 >= 0 and .y2 < $p.height)'
+check "every control in a narrow-screen part; only 計算 shares a row" \
+  'all(.controls[]; .band | IN("title", "drawing", "instruction", "calculate", "note", "steps", "end"))
+   and ([.controls[] | select(.sharesRow) | .name] == ["Command1"])'
 check "Japanese captions arrive as UTF-8 text" \
   '(.controls[] | select(.name == "Label3") | .caption) == "線径" and .warning.repeats == 3'
