@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <cstdio>
@@ -10,6 +12,7 @@
 #include "app/display_check.h"
 #include "app/help.h"
 #include "cli/arguments.h"
+#include "cli/batch_calculate.h"
 #include "cli/run_commands.h"
 #include "window/form1.h"
 
@@ -64,6 +67,8 @@ int main(int argc, char* argv[]) {
         case cli::Mode::Calculate: return cli::runCalculate(invocation.coil, output);
         case cli::Mode::Search:
             return cli::runSearch(invocation.coil, invocation.steps, invocation.tsv, output);
+        case cli::Mode::CalculateBatch:
+            return cli::runCalculateBatch(STDIN_FILENO, invocation.tsv, output);
         case cli::Mode::Window: break;
     }
     return cli::kExitOk;

@@ -110,8 +110,21 @@ bool knows(const CommandShape& shape, TextOption option) {
     return false;
 }
 
+// calc without any coil option reads its coils from standard input; --tsv is for those only.
+std::optional<ParsedArguments> calculateBatch(const CommandShape& shape, CommandOptions& options) {
+    if (shape.mode != Mode::Calculate) return std::nullopt;
+    bool anyCoilOption = false;
+    for (const TextOption option : shape.required) anyCoilOption = anyCoilOption || options.text(option);
+    if (!anyCoilOption) return Invocation{.mode = Mode::CalculateBatch, .tsv = options.tsv};
+    if (options.tsv) return problem("calc: option '--tsv' is for coils read from standard input");
+    return std::nullopt;
+}
+
 // Builds the invocation once every option has been read.
 ParsedArguments finished(const CommandShape& shape, CommandOptions& options) {
+    if (std::optional<ParsedArguments> batch = calculateBatch(shape, options)) {
+        return std::move(*batch);
+    }
     std::string missing;
     for (const TextOption option : shape.required) {
         if (options.text(option)) continue;
@@ -246,7 +259,7 @@ ParsedArguments parseArguments(std::span<const std::string_view> arguments) {
     const std::string_view first = arguments.front();
     const std::span<const std::string_view> rest = arguments.subspan(1);
     if (first == "calc") {
-        return parseCommand({"calc", Mode::Calculate, kCalcOptions, false}, rest);
+        return parseCommand({"calc", Mode::Calculate, kCalcOptions, true}, rest);
     }
     if (first == "search") {
         return parseCommand({"search", Mode::Search, kSearchOptions, true}, rest);
