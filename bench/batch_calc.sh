@@ -3,7 +3,9 @@
 # minimal loop over the same file that reads three numbers per line with std::from_chars
 # and writes two with std::to_chars (bench/batch/floor.cpp). Both Release builds, timed by
 # hyperfine side by side in alternating rounds; medians over the rounds and the median of the
-# rounds' ratios (floor time / aircoil time = aircoil's share of the floor's throughput).
+# rounds' ratios (floor time / aircoil time = aircoil's share of the floor's throughput), for
+# the wall-clock time and for the CPU time (user + system, which waiting for a core on a busy
+# machine does not count).
 # Usage: bench/batch_calc.sh [lines (1000000)] [rounds (10)]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,24 +27,28 @@ for program in "$aircoil calc" "$aircoil calc --tsv" "$floor"; do
   [ "$got" -eq "$lines" ] || { echo "$program wrote $got lines, not $lines" >&2; exit 1; }
 done
 
-echo "round,calc_s,calc_tsv_s,floor_s" >"$work/rounds.csv"
+echo "round,calc_s,calc_tsv_s,floor_s,calc_cpu_s,calc_tsv_cpu_s,floor_cpu_s" >"$work/rounds.csv"
 for round in $(seq "$rounds"); do
   hyperfine --style none --warmup 1 --runs 3 --export-csv "$work/round.csv" \
     "$aircoil calc <$work/coils.tsv >/dev/null" \
     "$aircoil calc --tsv <$work/coils.tsv >/dev/null" \
     "$floor <$work/coils.tsv >/dev/null" >/dev/null
-  # The median column of each command, in the order given.
-  medians=$(awk -F, 'NR > 1 { printf "%s%s", sep, $4; sep = "," }' "$work/round.csv")
-  echo "$round,$medians" >>"$work/rounds.csv"
+  # Each command's median wall-clock time, then each one's mean user + system time.
+  wall=$(awk -F, 'NR > 1 { printf "%s%s", sep, $4; sep = "," }' "$work/round.csv")
+  cpu=$(awk -F, 'NR > 1 { printf "%s%s", sep, $5 + $6; sep = "," }' "$work/round.csv")
+  echo "$round,$wall,$cpu" >>"$work/rounds.csv"
 done
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 column() { tail -n +2 "$work/rounds.csv" | awk -F, -v c="$1" '{ print $c }' | median; }
-ratio() { tail -n +2 "$work/rounds.csv" | awk -F, -v c="$1" '{ print $4 / $c }' | median; }
-echo "$lines lines, $rounds rounds of 3 runs each (medians):"
-printf '  calc        %.3f s  %.2f M lines/s  ratio to the floor %.2f\n' \
-  "$(column 2)" "$(awk -v t="$(column 2)" -v n="$lines" 'BEGIN { print n / t / 1e6 }')" "$(ratio 2)"
-printf '  calc --tsv  %.3f s  %.2f M lines/s  ratio to the floor %.2f\n' \
-  "$(column 3)" "$(awk -v t="$(column 3)" -v n="$lines" 'BEGIN { print n / t / 1e6 }')" "$(ratio 3)"
-printf '  floor       %.3f s  %.2f M lines/s\n' \
-  "$(column 4)" "$(awk -v t="$(column 4)" -v n="$lines" 'BEGIN { print n / t / 1e6 }')"
+ratio() { tail -n +2 "$work/rounds.csv" | awk -F, -v c="$1" -v f="$2" '{ print $f / $c }' | median; }
+rate() { awk -v t="$1" -v n="$lines" 'BEGIN { print n / t / 1e6 }'; }
+echo "$lines lines, $rounds rounds of 3 runs each (medians; ratio = share of the floor's throughput):"
+for row in "calc 2 5" "calc --tsv 3 6" "floor 4 7"; do
+  read -r -a fields <<<"$row"
+  cpu=${fields[-1]} wall=${fields[-2]} name=${row% * *}
+  printf '  %-11s wall %.3f s (%.2f M lines/s, ratio %.2f)   CPU %.3f s (ratio %.2f)\n' "$name" \
+    "$(column "$wall")" "$(rate "$(column "$wall")")" "$(ratio "$wall" 4)" \
+    "$(column "$cpu")" "$(ratio "$cpu" 7)"
+done
+cp "$work/rounds.csv" build-bench/batch_calc_rounds.csv

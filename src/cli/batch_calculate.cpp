@@ -75,6 +75,27 @@ bool isHeader(std::string_view line) {
     }
 }
 
+namespace {
+
+// One line read: its answer appended to `out`, and the reason when it is refused; nothing
+// appended and no reason for the header.
+std::optional<std::string> answerLine(const LineReader::Line& line, std::uint64_t number,
+                                      bool tsv, const BatchLimits& limits, std::string& out) {
+    if (line.overlong) {
+        out += "\t\n";
+        return "longer than " + std::to_string(limits.line) + " bytes";
+    }
+    std::string_view body = line.text;
+    if (number == 1 && body.starts_with(kByteOrderMark)) body.remove_prefix(kByteOrderMark.size());
+    if (body.ends_with('\r')) body.remove_suffix(1);
+    if (number == 1 && isHeader(body)) return std::nullopt;
+    std::optional<std::string> problem = answer(splitFields(body), tsv, out);
+    out += '\n';
+    return problem;
+}
+
+}  // namespace
+
 int runCalculateBatch(int input, bool tsv, Output& output, const BatchLimits& limits) {
     std::string pending;  // answers not yet handed to `output`
     pending.reserve(kBlock + 256);
@@ -84,8 +105,7 @@ int runCalculateBatch(int input, bool tsv, Output& output, const BatchLimits& li
         pending.clear();
         return !writeFailed;
     };
-    LineReader reader(input, [&] { writeFailed = !writePending() || !output.flush(); },
-                      limits.line, limits.chunk);
+    LineReader reader(input, [&] { writeFailed = !writePending() || !output.flush(); }, limits);
     std::uint64_t number = 0;
     bool refused = false;
     const auto endStatus = [&refused](int status) {
@@ -94,19 +114,7 @@ int runCalculateBatch(int input, bool tsv, Output& output, const BatchLimits& li
     while (const std::optional<LineReader::Line> line = reader.next()) {
         if (writeFailed) return endStatus(output.failure());
         ++number;
-        std::string_view body = line->text;
-        if (number == 1 && body.starts_with(kByteOrderMark)) body.remove_prefix(kByteOrderMark.size());
-        if (body.ends_with('\r')) body.remove_suffix(1);
-        std::optional<std::string> problem;
-        if (line->overlong) {
-            pending += '\t';
-            problem = "longer than " + std::to_string(limits.line) + " bytes";
-        } else {
-            if (number == 1 && isHeader(body)) continue;
-            problem = answer(splitFields(body), tsv, pending);
-        }
-        pending += '\n';
-        if (problem) {
+        if (const std::optional<std::string> problem = answerLine(*line, number, tsv, limits, pending)) {
             refused = true;
             output.note("line " + std::to_string(number) + ": " + *problem);
         }

@@ -35,10 +35,7 @@ namespace aircoil::cli {
 // closed pipe ends the run quietly, with kExitRefused if a line was refused before it.
 // Memory does not grow with the number of lines. Output is flushed before each read that may
 // wait, so a program at the other end of two pipes gets each answer.
-struct BatchLimits {
-    std::size_t line = LineReader::kDefaultLimit;  // bytes of a line, without its ending
-    std::size_t chunk = LineReader::kDefaultChunk;  // bytes asked for by one read
-};
+using BatchLimits = LineLimits;
 
 int runCalculateBatch(int input, bool tsv, Output& output, const BatchLimits& limits = {});
 

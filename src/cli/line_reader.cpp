@@ -9,14 +9,13 @@
 
 namespace aircoil::cli {
 
-LineReader::LineReader(int fd, std::function<void()> beforeRead, std::size_t limit,
-                       std::size_t chunk)
+LineReader::LineReader(int fd, std::function<void()> beforeRead, LineLimits limits)
     : fd_(fd),
       beforeRead_(std::move(beforeRead)),
-      limit_(limit),
-      chunk_(std::max<std::size_t>(chunk, 1)),
+      limit_(limits.line),
+      chunk_(std::max<std::size_t>(limits.chunk, 1)),
       // A kept line, its line feed and one more chunk.
-      buffer_(limit + 1 + chunk_) {}
+      buffer_(limit_ + 1 + chunk_) {}
 
 std::optional<LineReader::Line> LineReader::next() {
     for (;;) {

@@ -13,12 +13,13 @@ namespace aircoil::cli {
 // when the last line has none. Any byte may stand in a line, NUL and invalid UTF-8 included;
 // the reader does not interpret them. Each read asks for what is there (a pipe or a terminal
 // answers line by line), so a reader at the other end of a pipe sees answers as it writes.
+struct LineLimits {
+    std::size_t line = 65536;   // the longest line kept, in bytes, without its line feed
+    std::size_t chunk = 65536;  // how many bytes one read asks for at most
+};
+
 class LineReader {
 public:
-    // The longest line kept, in bytes, without its line feed; and how many bytes one read asks
-    // for at most.
-    static constexpr std::size_t kDefaultLimit = 65536;
-    static constexpr std::size_t kDefaultChunk = 65536;
 
     struct Line {
         std::string_view text;  // valid until the next call of next(); empty when overlong
@@ -27,8 +28,7 @@ public:
 
     // `beforeRead` runs before every read that may wait for input (to flush what was
     // written so far).
-    explicit LineReader(int fd, std::function<void()> beforeRead = {},
-                        std::size_t limit = kDefaultLimit, std::size_t chunk = kDefaultChunk);
+    explicit LineReader(int fd, std::function<void()> beforeRead = {}, LineLimits limits = {});
 
     // The next line; no value at the end of the input or once reading has failed.
     std::optional<Line> next();
