@@ -11,7 +11,8 @@ for locale in C.UTF-8 C; do
   [ -z "$warnings" ] || fail "LANG=$locale: $warnings"
 done
 text=$(env -i PATH=/usr/bin:/bin LANG=C.UTF-8 MANWIDTH=80 man -l "$page")
-for needed in ゼロ以上再入力 コピー "EXIT STATUS" EXAMPLES "aircoil calc" "aircoil search"; do
+for needed in ゼロ以上再入力 コピー "EXIT STATUS" EXAMPLES "aircoil calc" "aircoil search" \
+  "aircoil calc [--tsv] < coils"; do
   grep -qF -- "$needed" <<<"$text" || fail "the page lacks '$needed'"
 done
 for option in $("$program" --help | grep -oE -- '--[a-z-]+' | sort -u); do

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <cstdio>
@@ -12,6 +14,7 @@
 #include "app/font_warm_up.h"
 #include "app/help.h"
 #include "cli/arguments.h"
+#include "cli/batch_calculate.h"
 #include "cli/run_commands.h"
 #include "window/form1.h"
 
@@ -66,6 +69,8 @@ int run(int argc, char* argv[]) {
         case cli::Mode::Calculate: return cli::runCalculate(invocation.coil, output);
         case cli::Mode::Search:
             return cli::runSearch(invocation.coil, invocation.steps, invocation.tsv, output);
+        case cli::Mode::CalculateBatch:
+            return cli::runCalculateBatch(STDIN_FILENO, invocation.tsv, output);
         case cli::Mode::Window: break;
     }
     return cli::kExitOk;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "text/utf8.h"
 
@@ -102,8 +103,21 @@ bool knows(const CommandShape& shape, TextOption option) {
     return false;
 }
 
+// calc without any coil option reads its coils from standard input; --tsv is for those only.
+std::optional<ParsedArguments> calculateBatch(const CommandShape& shape, CommandOptions& options) {
+    if (shape.mode != Mode::Calculate) return std::nullopt;
+    bool anyCoilOption = false;
+    for (const TextOption option : shape.required) anyCoilOption = anyCoilOption || options.text(option);
+    if (!anyCoilOption) return Invocation{.mode = Mode::CalculateBatch, .tsv = options.tsv};
+    if (options.tsv) return problem("calc: option '--tsv' is for coils read from standard input");
+    return std::nullopt;
+}
+
 // Builds the invocation once every option has been read.
 ParsedArguments finished(const CommandShape& shape, CommandOptions& options) {
+    if (std::optional<ParsedArguments> batch = calculateBatch(shape, options)) {
+        return std::move(*batch);
+    }
     std::string missing;
     for (const TextOption option : shape.required) {
         if (options.text(option)) continue;
@@ -123,43 +137,112 @@ ParsedArguments finished(const CommandShape& shape, CommandOptions& options) {
     return invocation;
 }
 
+// One argument read as an option: "--name=value" splits at the first '=', anything else is
+// all name.
+struct OptionArgument {
+    std::string_view whole;
+    std::string_view name;
+    std::optional<std::string_view> attached;  // the text after '=', if any
+};
+
+OptionArgument splitOption(std::string_view argument) {
+    const std::size_t equals = argument.starts_with("--") ? argument.find('=') : argument.npos;
+    if (equals == argument.npos) return {argument, argument, std::nullopt};
+    return {argument, argument.substr(0, equals), argument.substr(equals + 1)};
+}
+
+// One command's options as they are read, left to right.
+struct Reading {
+    const CommandShape& shape;
+    std::span<const std::string_view> arguments;
+    std::size_t next = 0;  // the argument after the one being read
+    CommandOptions options{};
+};
+
+// An option's value: after '=' in the same argument ("--name=value"), or else the next
+// argument whatever it looks like ("--name value"); no value at the end of the arguments.
+std::optional<std::string_view> takeValue(Reading& reading, const OptionArgument& option) {
+    if (option.attached) return option.attached;
+    if (reading.next < reading.arguments.size()) return reading.arguments[reading.next++];
+    return std::nullopt;
+}
+
+// What one option's handler decided: go on with the next argument (no value), or the answer.
+using Handled = std::optional<ParsedArguments>;
+
+Handled unknownOption(const Reading& reading, const OptionArgument& option) {
+    const std::string command(reading.shape.name);
+    const std::string_view argument = option.whole;
+    if (!argument.starts_with("-") || argument == "-" || argument == "--") {
+        return problem(command + ": unexpected argument " + quoted(argument));
+    }
+    return problem(command + ": unknown option " + quoted(option.name));
+}
+
+Handled takesNoValue(const OptionArgument& option) {
+    return problem("option " + quoted(option.name) + " takes no value");
+}
+
+Handled onHelp(Reading&, const OptionArgument& option) {
+    if (option.attached) return takesNoValue(option);
+    return Invocation{.mode = Mode::Help};
+}
+
+Handled onVersion(Reading&, const OptionArgument& option) {
+    if (option.attached) return takesNoValue(option);
+    return Invocation{.mode = Mode::Version};
+}
+
+Handled onTsv(Reading& reading, const OptionArgument& option) {
+    if (!reading.shape.takesTsv) return unknownOption(reading, option);
+    if (option.attached) return takesNoValue(option);
+    if (reading.options.tsv) return problem("option '--tsv' given twice");
+    reading.options.tsv = true;
+    return std::nullopt;
+}
+
+// --coil-diameter, --wire-diameter, --turns and --steps: each once, with a value.
+Handled onText(Reading& reading, TextOption text, const OptionArgument& option) {
+    if (!knows(reading.shape, text)) return unknownOption(reading, option);
+    std::optional<std::string_view>& slot = reading.options.text(text);
+    if (slot) return problem("option " + quoted(option.name) + " given twice");
+    slot = takeValue(reading, option);
+    if (!slot) return problem("option " + quoted(option.name) + " needs a value");
+    return std::nullopt;
+}
+
+// The options without a value, each with its handler.
+struct FlagEntry {
+    std::string_view name;
+    Handled (*handle)(Reading&, const OptionArgument&);
+};
+
+constexpr std::array<FlagEntry, 4> kFlags{{
+    {"--help", onHelp},
+    {"-h", onHelp},
+    {"--version", onVersion},
+    {"--tsv", onTsv},
+}};
+
+Handled readOption(Reading& reading, std::string_view argument) {
+    const OptionArgument option = splitOption(argument);
+    for (const FlagEntry& flag : kFlags) {
+        if (flag.name == option.name) return flag.handle(reading, option);
+    }
+    if (const std::optional<TextOption> text = textOption(option.name)) {
+        return onText(reading, *text, option);
+    }
+    return unknownOption(reading, option);
+}
+
 ParsedArguments parseCommand(const CommandShape& shape,
                              std::span<const std::string_view> arguments) {
-    CommandOptions options;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
-        const std::size_t equals = argument.starts_with("--") ? argument.find('=') : argument.npos;
-        const std::string_view name = argument.substr(0, equals);
-        const std::optional<std::string_view> attached =
-            equals == argument.npos ? std::nullopt
-                                    : std::optional<std::string_view>(argument.substr(equals + 1));
-        const bool isHelp = name == "--help" || name == "-h";
-        if (isHelp || name == "--version" || (shape.takesTsv && name == "--tsv")) {
-            if (attached) return problem("option " + quoted(name) + " takes no value");
-            if (isHelp) return Invocation{.mode = Mode::Help};
-            if (name == "--version") return Invocation{.mode = Mode::Version};
-            if (options.tsv) return problem("option '--tsv' given twice");
-            options.tsv = true;
-            continue;
-        }
-        const std::optional<TextOption> option = textOption(name);
-        if (!option || !knows(shape, *option)) {
-            if (!argument.starts_with("-") || argument == "-" || argument == "--") {
-                return problem(std::string(shape.name) + ": unexpected argument " + quoted(argument));
-            }
-            return problem(std::string(shape.name) + ": unknown option " + quoted(name));
-        }
-        std::optional<std::string_view>& slot = options.text(*option);
-        if (slot) return problem("option " + quoted(name) + " given twice");
-        if (attached) {
-            slot = attached;
-        } else if (i + 1 < arguments.size()) {
-            slot = arguments[++i];
-        } else {
-            return problem("option " + quoted(name) + " needs a value");
-        }
+    Reading reading{.shape = shape, .arguments = arguments};
+    while (reading.next < arguments.size()) {
+        const std::string_view argument = arguments[reading.next++];
+        if (Handled answer = readOption(reading, argument)) return std::move(*answer);
     }
-    return finished(shape, options);
+    return finished(shape, reading.options);
 }
 
 }  // namespace
@@ -169,7 +252,7 @@ ParsedArguments parseArguments(std::span<const std::string_view> arguments) {
     const std::string_view first = arguments.front();
     const std::span<const std::string_view> rest = arguments.subspan(1);
     if (first == "calc") {
-        return parseCommand({"calc", Mode::Calculate, kCalcOptions, false}, rest);
+        return parseCommand({"calc", Mode::Calculate, kCalcOptions, true}, rest);
     }
     if (first == "search") {
         return parseCommand({"search", Mode::Search, kSearchOptions, true}, rest);

@@ -16,6 +16,7 @@ enum class Mode {
     Version,    // --version
     Calculate,  // calc: the length and the inductance
     Search,     // search: the table of step values
+    CalculateBatch,  // calc without coil options: one coil per line of standard input
 };
 
 // A well-formed command line. The texts point into the argument vector; each is read later
@@ -39,12 +40,14 @@ using ParsedArguments = std::variant<Invocation, UsageError>;
 //   (none)                      the window
 //   --help | -h                 help        --version    the version
 //   calc   --coil-diameter TEXT --wire-diameter TEXT --turns TEXT
+//   calc   [--tsv]              the coils from standard input (no coil option at all)
 //   search --coil-diameter TEXT --wire-diameter TEXT --turns TEXT --steps TEXT [--tsv]
 // An option's value is the next argument whatever it looks like ("--turns -5"), or follows
 // '=' in the same argument ("--turns=-5"). --help, -h and --version are also accepted among
 // calc's and search's options; the first of them, or the first problem, decides. Problems:
 // an unknown command or option, a missing value, an option given twice, a value given to
-// --tsv or --help, a missing required option.
+// --tsv or --help, a missing required option (calc with some but not all coil options),
+// --tsv with calc's coil options.
 ParsedArguments parseArguments(std::span<const std::string_view> arguments);
 
 // The version line: "aircoil 1.0.0".

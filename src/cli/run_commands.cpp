@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstring>
 #include <optional>
+#include <string>
 
 #include "commands/calculate_command.h"
 #include "commands/search_command.h"
@@ -17,6 +18,16 @@ bool Output::line(std::string_view text) {
     errno = 0;
     if (std::fwrite(text.data(), 1, text.size(), out_) != text.size() ||
         std::fputc('\n', out_) == EOF) {
+        errno_ = errno != 0 ? errno : EIO;
+        return false;
+    }
+    return true;
+}
+
+bool Output::write(std::string_view bytes) {
+    if (errno_ != 0) return false;
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size()) {
         errno_ = errno != 0 ? errno : EIO;
         return false;
     }
@@ -42,6 +53,13 @@ int Output::failure() {
 void Output::warning() {
     std::fwrite(layout::kWarningText.data(), 1, layout::kWarningText.size(), err_);
     std::fputc('\n', err_);
+    std::fflush(err_);
+}
+
+void Output::note(std::string_view text) {
+    std::string line(text);
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), err_);
     std::fflush(err_);
 }
 

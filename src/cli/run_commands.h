@@ -25,12 +25,16 @@ public:
 
     // Writes `text` and a line break; false once writing has failed.
     bool line(std::string_view text);
+    // Writes `bytes` as they are (whole lines); false once writing has failed.
+    bool write(std::string_view bytes);
     // Flushes; false if that fails.
     bool flush();
     // After a failed write: the exit status, with the reason on `err` unless the pipe closed.
     int failure();
     // The program's one warning on `err`, after what was written to `out` so far.
     void warning();
+    // One line on `err` (a line break is added), written at once.
+    void note(std::string_view text);
 
 private:
     std::FILE* out_;

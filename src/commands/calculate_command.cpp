@@ -6,7 +6,7 @@
 
 namespace aircoil {
 
-CalculateOutcome CalculateCommand(const CoilTexts& coil) {
+std::optional<CoilValues> calculateCoil(const CoilTexts& coil) {
     const double wireDiameter = readNumber(coil.wireDiameter);
     const double coilDiameter = readNumber(coil.coilDiameter);
     const double turns = readNumber(coil.turns);
@@ -16,9 +16,15 @@ CalculateOutcome CalculateCommand(const CoilTexts& coil) {
     const double length = turns * wireDiameter;  // close-wound: turn against turn
     const std::optional<CoilResult> result = evaluateCoil(turns, length, coilDiameter);
     if (!result) return std::nullopt;
+    return CoilValues{.length = length, .microhenries = result->microhenries};
+}
+
+CalculateOutcome CalculateCommand(const CoilTexts& coil) {
+    const std::optional<CoilValues> values = calculateCoil(coil);
+    if (!values) return std::nullopt;
     // The model returns finite values only, and every finite value has a text.
-    return CoilReadout{.inductance = *formatNumber(result->microhenries, kInductancePattern),
-                       .length = *formatNumber(length, kLengthPattern)};
+    return CoilReadout{.inductance = *formatNumber(values->microhenries, kInductancePattern),
+                       .length = *formatNumber(values->length, kLengthPattern)};
 }
 
 }  // namespace aircoil

@@ -20,6 +20,16 @@ struct CoilReadout {
 // has no value for them are refused the same way instead of showing inf or nan.
 using CalculateOutcome = std::optional<CoilReadout>;
 
+// The numbers behind a successful calculation, before they are written for the boxes.
+struct CoilValues {
+    double length;        // a = turns × wire diameter, in millimetres
+    double microhenries;  // the inductance
+};
+
+// The same reading, checks and model as CalculateCommand, without writing the texts: no
+// value exactly when CalculateCommand gives none.
+std::optional<CoilValues> calculateCoil(const CoilTexts& coil);
+
 // Reads the wire diameter, the coil diameter and the turns (in that order), derives the length
 // of a close-wound coil (turns × wire diameter) and its inductance.
 //   CalculateCommand({.coilDiameter = "20", .wireDiameter = "1", .turns = "20"})

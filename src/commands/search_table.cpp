@@ -2,14 +2,20 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
+
 namespace aircoil {
 namespace {
 
 void appendNumber(std::string& out, const std::optional<double>& value) {
-    if (value) out += fmt::format("{}", *value);
+    if (value) appendShortestNumber(out, *value);
 }
 
 }  // namespace
+
+void appendShortestNumber(std::string& out, double value) {
+    fmt::format_to(std::back_inserter(out), "{}", value);
+}
 
 std::string searchRowText(const PrintLine& row) {
     std::string text;

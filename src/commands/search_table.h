@@ -22,4 +22,8 @@ inline constexpr std::string_view kSearchTsvHeader = "turns\trational_uH\tlogari
 // double ("6", "0.1598..."); an empty field where a form has no value yet. No line break.
 std::string searchRowTsv(const SearchRowValues& values);
 
+// Appends the shortest decimal that reads back to the same double, as the tab-separated
+// forms write every number: "6", "0.1598...", "1e+300".
+void appendShortestNumber(std::string& out, double value);
+
 }  // namespace aircoil

@@ -18,4 +18,8 @@ namespace aircoil {
 // No value for an infinite or NaN input, which has no digits to write.
 std::optional<std::string> formatNumber(double value, const NumberPattern& pattern);
 
+// The same text appended to `out`, without a string of its own (for writing many numbers);
+// false, with nothing appended, for an infinite or NaN input.
+bool appendFormattedNumber(std::string& out, double value, const NumberPattern& pattern);
+
 }  // namespace aircoil

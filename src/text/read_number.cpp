@@ -279,4 +279,11 @@ double readNumber(std::string_view text) {
     return readAnyNumber(text);
 }
 
+bool beginsWithNumber(std::string_view text) {
+    Cursor cursor(text);
+    readSign(cursor);
+    if (cursor.kind() == Kind::Point) cursor.advance();
+    return cursor.kind() == Kind::Digit;  // where readMantissa would read its first digit
+}
+
 }  // namespace aircoil

@@ -16,4 +16,9 @@ namespace aircoil {
 // Runs in time linear in the length of the text.
 double readNumber(std::string_view text);
 
+// Whether `text` begins with a number as readNumber reads it: after blanks and an optional
+// sign, a digit, or a point and a digit. True also for a number that reads as 0 ("0", "1e400");
+// false for text that reads as 0 because it holds no number ("", "-", "mm1", "turns").
+bool beginsWithNumber(std::string_view text);
+
 }  // namespace aircoil

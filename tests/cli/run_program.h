@@ -17,9 +17,11 @@ struct ProgramRun {
 };
 
 // `arguments` excludes the program's name; `environment` is the whole environment
-// ("NAME=value"), nothing inherited. Standard input is /dev/null.
+// ("NAME=value"), nothing inherited. Standard input is the file `input` (/dev/null unless
+// given).
 ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::vector<std::string>& environment);
+                      const std::vector<std::string>& environment,
+                      const std::string& input = "/dev/null");
 
 // The environment of this process, less the variables named.
 std::vector<std::string> environmentWithout(const std::vector<std::string>& names);

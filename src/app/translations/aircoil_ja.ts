@@ -16,6 +16,12 @@ Modes:
   (no argument)  Open the window.
   calc           Print the coil length (mm) and then the inductance (uH), one per
                  line, as the window&apos;s boxes show them after a calculation.
+  calc &lt; COILS   Without coil options: one coil per line of standard input
+                 (coil diameter, wire diameter, turns, separated by tabs or
+                 commas; a first line without numbers is a header). Prints one
+                 line per coil: the length and the inductance, tab-separated;
+                 a refused coil gives empty fields and &quot;line N: ...&quot; on
+                 standard error.
   search         Print one row per step, as the window prints them: the turn value
                  T = turns + step x wire diameter, then the latest inductance of
                  the rational form and of the logarithmic form.
@@ -27,6 +33,11 @@ Modes:
   （引数なし）   ウインドウを開きます。
   calc           コイルの長さ（㎜）とインダクタンス（μＨ）をこの順に一行ずつ、
                  計算のあとウインドウの欄に出るとおりに書き出します。
+  calc &lt; COILS   コイルのオプションがないとき: 標準入力の一行に一つずつコイルを
+                 読みます（コイルの直径、線径、巻数をタブかコンマで区切る。数の
+                 ない最初の行は見出し）。コイルごとに長さとインダクタンスを
+                 タブ区切りで一行に書き出します。受け付けられないコイルは空の欄に
+                 なり、標準エラーに「line N: ...」と書きます。
   search         一ステップ一行で、ウインドウが印字するとおりに書き出します:
                  ターン値 T = 巻数 + ステップ × 線径、続いて有理式と対数式の
                  それぞれ最新のインダクタンス。
@@ -40,7 +51,8 @@ Modes:
   --turns TEXT          number of turns
   --steps TEXT          number of search steps (search only)
   --tsv                 search: a header line, then tab-separated numbers
-                        (turns, rational form uH, logarithmic form uH)
+                        (turns, rational form uH, logarithmic form uH);
+                        calc &lt; COILS: length and inductance as numbers
   -h, --help            print this help and exit
   --version             print the version and exit
 
@@ -51,7 +63,8 @@ Modes:
   --turns TEXT          巻数（ターン）
   --steps TEXT          サーチのステップ数（search のみ）
   --tsv                 search: 見出し行と、タブ区切りの数値
-                        （ターン値、有理式 μＨ、対数式 μＨ）
+                        （ターン値、有理式 μＨ、対数式 μＨ）。
+                        calc &lt; COILS: 長さとインダクタンスを数値で
   -h, --help            このヘルプを表示して終了します
   --version             バージョンを表示して終了します
 
@@ -72,18 +85,20 @@ without a number is 0. A value may also follow &apos;=&apos;: --turns=-5.
   0   success
   1   the window could not be opened (no display)
   2   the warning &quot;ゼロ以上再入力&quot; on standard error: an input was refused, or
-      a search step cannot be computed (the rows before it are printed)
+      a search step cannot be computed (the rows before it are printed), or
+      a line of COILS was refused
   64  the command line is wrong
-  74  the output could not be written
+  74  the input could not be read or the output could not be written
 
 </source>
         <translation>終了ステータス:
   0   成功
   1   ウインドウを開けない（ディスプレイがない）
   2   標準エラーに警告「ゼロ以上再入力」: 入力が受け付けられないか、
-      サーチのステップが計算できない（その前の行は書き出されます）
+      サーチのステップが計算できない（その前の行は書き出されます）か、
+      COILS の行が受け付けられない
   64  コマンドラインの誤り
-  74  出力を書き込めない
+  74  入力を読めないか、出力を書き込めない
 
 </translation>
     </message>

@@ -1,0 +1,258 @@
+// `aircoil calc` reading coils from standard input, through the built program: the shared
+// Calculate table as one file against calc on each row, the header rule, line endings, refused
+// lines and their messages, exit statuses and the help.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "run_program.h"
+#include "support/case_tables.h"
+#include "text/format_number.h"
+#include "text/read_number.h"
+
+namespace aircoil {
+namespace {
+
+using testing_support::ProgramRun;
+using namespace std::string_literals;
+
+const std::string kWarning = "ゼロ以上再入力";
+
+std::vector<std::string> cleanEnvironment(std::vector<std::string> variables = {}) {
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        if (const char* value = std::getenv(name)) variables.push_back(std::string(name) + "=" + value);
+    }
+    return variables;
+}
+
+// A scratch file holding `text`, removed at the end of the test.
+class InputFile {
+public:
+    explicit InputFile(const std::string& text) {
+        char path[] = "/tmp/aircoil-batch-XXXXXX";
+        const int fd = mkstemp(path);
+        if (fd < 0) throw std::runtime_error("mkstemp failed");
+        close(fd);
+        path_ = path;
+        std::ofstream(path_, std::ios::binary) << text;
+    }
+    ~InputFile() { std::remove(path_.c_str()); }
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+ProgramRun runWithInput(const std::vector<std::string>& arguments, const std::string& input) {
+    const InputFile file(input);
+    return testing_support::runProgram(AIRCOIL_PROGRAM, arguments, cleanEnvironment(), file.path());
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+// A box's text as a field of a line: tabs and line feeds, which would end the field or the
+// line, become blanks, which readNumber skips just as it skips them. A carriage return at the
+// end of the last field would be taken for a CR LF ending; it ends the number either way.
+std::string asField(std::string text) {
+    for (char& c : text) {
+        if (c == '\t' || c == '\n') c = ' ';
+    }
+    return text;
+}
+
+std::string lineEndingOfLastField(const std::string& text) {
+    return text.ends_with('\r') ? text.substr(0, text.size() - 1) : text;
+}
+
+TEST(BatchCalculate, SharedTableAsOneFileGivesWhatCalcGivesForEachRow) {
+    const std::vector<cases::CalculateCase> table = cases::loadCalculateCases();
+    std::string input = "coil diameter\twire diameter\tturns\n";  // the header, line 1
+    for (const cases::CalculateCase& c : table) {
+        const std::string fields[] = {asField(c.input.coilDiameter), asField(c.input.wireDiameter),
+                                      asField(c.input.turns)};
+        // The rewritten texts read as the originals do, so the row still tests what it names.
+        ASSERT_EQ(readNumber(fields[0]), readNumber(c.input.coilDiameter)) << c.name;
+        ASSERT_EQ(readNumber(fields[1]), readNumber(c.input.wireDiameter)) << c.name;
+        ASSERT_EQ(readNumber(lineEndingOfLastField(fields[2])), readNumber(c.input.turns)) << c.name;
+        input += fields[0] + "\t" + fields[1] + "\t" + fields[2] + "\n";
+    }
+    const ProgramRun batch = runWithInput({"calc"}, input);
+    const ProgramRun tsv = runWithInput({"calc", "--tsv"}, input);
+    const std::vector<std::string> shown = lines(batch.out), numbers = lines(tsv.out);
+    ASSERT_EQ(shown.size(), table.size());
+    ASSERT_EQ(numbers.size(), table.size());
+
+    std::string expectedErrors;
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        const cases::CalculateCase& c = table[row];
+        SCOPED_TRACE(c.name);
+        std::string expected = "\t";
+        if (c.input.coilDiameter.find('\0') == std::string::npos &&
+            c.input.wireDiameter.find('\0') == std::string::npos &&
+            c.input.turns.find('\0') == std::string::npos) {
+            // What calc prints for the row's own texts, one process per row.
+            const ProgramRun calc = testing_support::runProgram(
+                AIRCOIL_PROGRAM,
+                {"calc", "--coil-diameter", c.input.coilDiameter, "--wire-diameter",
+                 c.input.wireDiameter, "--turns", c.input.turns},
+                cleanEnvironment());
+            const std::vector<std::string> calcLines = lines(calc.out);
+            if (calc.exitStatus == 0 && calcLines.size() == 2) expected = calcLines[0] + "\t" + calcLines[1];
+        } else if (c.expected) {  // no argument holds a NUL: the table's answer, which calc's own tests check
+            expected = c.expected->length + "\t" + c.expected->inductance;
+        }
+        EXPECT_EQ(shown[row], expected);
+        EXPECT_EQ(expected == "\t", !c.expected) << "calc and the table disagree";
+        if (expected == "\t") {
+            expectedErrors += "line " + std::to_string(row + 2) + ": " + kWarning + "\n";
+            EXPECT_EQ(numbers[row], "\t");
+            continue;
+        }
+        // --tsv: the same two values, written through the patterns, give the shown texts.
+        const std::size_t tab = numbers[row].find('\t');
+        ASSERT_NE(tab, std::string::npos) << numbers[row];
+        const double length = std::strtod(numbers[row].substr(0, tab).c_str(), nullptr);
+        const double inductance = std::strtod(numbers[row].substr(tab + 1).c_str(), nullptr);
+        EXPECT_EQ(*formatNumber(length, kLengthPattern) + "\t" +
+                      *formatNumber(inductance, kInductancePattern),
+                  expected);
+    }
+    EXPECT_EQ(batch.err, expectedErrors);
+    EXPECT_EQ(tsv.err, expectedErrors);
+    EXPECT_EQ(batch.exitStatus, expectedErrors.empty() ? 0 : 2);
+    EXPECT_EQ(tsv.exitStatus, batch.exitStatus);
+}
+
+struct BatchCase {
+    const char* name;
+    std::string input;
+    std::string out;
+    std::string err;
+    int exitStatus;
+};
+
+void PrintTo(const BatchCase& c, std::ostream* out) { *out << c.name; }
+
+class BatchLines : public testing::TestWithParam<BatchCase> {};
+
+TEST_P(BatchLines, AnswerEachLine) {
+    const BatchCase& c = GetParam();
+    const ProgramRun r = runWithInput({"calc"}, c.input);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.exitStatus, c.exitStatus);
+}
+
+const std::string kShown = "20.\t13.2075\n";
+const std::string kFieldCount = " fields, expected 3 (coil diameter, wire diameter, turns)\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BatchLines,
+    testing::Values(
+        BatchCase{"header_of_words_is_skipped", "coil diameter,wire diameter,turns\n20,1,20\n",
+                  kShown, "", 0},
+        BatchCase{"header_with_units_and_digits_in_words", "b (mm)\td1 (mm)\tturns\n20\t1\t20\n",
+                  kShown, "", 0},
+        BatchCase{"refused_first_line_is_a_coil_not_a_header", "0,1,5\n20,1,20\n",
+                  "\t\n" + kShown, "line 1: " + kWarning + "\n", 2},
+        BatchCase{"a_letter_among_numbers_is_a_coil", "x,1,20\n", "\t\n",
+                  "line 1: " + kWarning + "\n", 2},
+        BatchCase{"only_the_first_line_can_be_a_header", "b,d,n\nb,d,n\n", "\t\n",
+                  "line 2: " + kWarning + "\n", 2},
+        BatchCase{"empty_first_line_is_not_a_header", "\n20,1,20\n", "\t\n" + kShown,
+                  "line 1: 0" + kFieldCount, 2},
+        BatchCase{"crlf_endings", "coil,wire,turns\r\n20,1,20\r\n20,0.5,10\r\n",
+                  kShown + "5.\t.3211\n", "", 0},
+        BatchCase{"byte_order_mark_at_the_start", "\xEF\xBB\xBF" "20,1,20\n", kShown, "", 0},
+        BatchCase{"tab_separated_line_keeps_its_decimal_comma", "20\t1,5\t20\n", kShown, "", 0},
+        BatchCase{"units_blanks_and_full_width_as_in_a_box", " 20 mm ,１,２０ターン\n", kShown, "", 0},
+        BatchCase{"last_line_without_line_feed", "20,1,20", kShown, "", 0},
+        BatchCase{"empty_input", "", "", "", 0},
+        BatchCase{"wrong_field_counts", "20,1\n20,1,20,5\n\n20,1,20\n", "\t\n\t\n\t\n" + kShown,
+                  "line 1: 2" + kFieldCount + "line 2: 4" + kFieldCount + "line 3: 0" + kFieldCount,
+                  2},
+        BatchCase{"invalid_utf8_and_nul_read_as_in_a_box", "20,1\xff" "5,20\n20,\xff" "1,20\n20,1\0"
+                  "5,20\n"s, kShown + "\t\n" + kShown, "line 2: " + kWarning + "\n", 2},
+        BatchCase{"line_at_the_limit", "20,1,20" + std::string(65536 - 7, ' ') + "\n", kShown, "",
+                  0},
+        BatchCase{"overlong_line_is_refused_and_skipped",
+                  "20,1,20" + std::string(65536 - 6, ' ') + "\n20,1,20\n", "\t\n" + kShown,
+                  "line 1: longer than 65536 bytes\n", 2},
+        BatchCase{"huge_line_without_line_feed", std::string(1 << 20, '7'), "\t\n",
+                  "line 1: longer than 65536 bytes\n", 2}),
+    [](const testing::TestParamInfo<BatchCase>& param) { return std::string(param.param.name); });
+
+// Each number is the shortest decimal of its value (as std::to_chars writes it), and the
+// values are the ones calc shows.
+TEST(BatchCalculate, TsvWritesTheShortestNumbers) {
+    const ProgramRun r = runWithInput({"calc", "--tsv"}, "20,1,20\n20,0,20\n20,0.5,10\n");
+    const std::vector<std::string> out = lines(r.out);
+    ASSERT_EQ(out.size(), 3u) << r.out;
+    EXPECT_EQ(out[1], "\t");
+    const std::pair<std::size_t, std::string> shown[] = {{0, kShown}, {2, "5.\t.3211\n"}};
+    for (const auto& [row, text] : shown) {
+        const std::size_t tab = out[row].find('\t');
+        ASSERT_NE(tab, std::string::npos) << out[row];
+        const std::string fields[] = {out[row].substr(0, tab), out[row].substr(tab + 1)};
+        double values[2] = {};
+        for (std::size_t i = 0; i < 2; ++i) {
+            values[i] = std::strtod(fields[i].c_str(), nullptr);
+            char shortest[32];
+            const auto written = std::to_chars(shortest, shortest + sizeof shortest, values[i]);
+            EXPECT_EQ(fields[i], std::string(shortest, written.ptr)) << out[row];
+        }
+        EXPECT_EQ(*formatNumber(values[0], kLengthPattern) + "\t" +
+                      *formatNumber(values[1], kInductancePattern) + "\n",
+                  text);
+    }
+    EXPECT_EQ(r.err, "line 2: " + kWarning + "\n");
+    EXPECT_EQ(r.exitStatus, 2);
+}
+
+TEST(BatchCalculate, SomeCoilOptionsAreStillAUsageError) {
+    const ProgramRun r = runWithInput({"calc", "--coil-diameter", "20"}, "20,1,20\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "aircoil: calc: missing --wire-diameter, --turns\nTry 'aircoil --help'.\n");
+    EXPECT_EQ(r.exitStatus, 64);
+}
+
+TEST(BatchCalculate, UnreadableInputIsReportedWithStatus74) {
+    const ProgramRun r = testing_support::runProgram(AIRCOIL_PROGRAM, {"calc"}, cleanEnvironment(), "/");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "aircoil: cannot read the input: Is a directory\n");
+    EXPECT_EQ(r.exitStatus, 74);
+}
+
+TEST(BatchCalculate, HelpDescribesCoilsFromStandardInputInBothLanguages) {
+    const std::pair<std::vector<std::string>, const char*> languages[] = {
+        {{"LANG=C.UTF-8"}, "one coil per line of standard input"},
+        {{"LANG=ja_JP.UTF-8"}, "標準入力の一行に一つずつコイルを"},
+    };
+    for (const auto& [environment, described] : languages) {
+        const ProgramRun r =
+            testing_support::runProgram(AIRCOIL_PROGRAM, {"--help"}, cleanEnvironment(environment));
+        SCOPED_TRACE(environment.front());
+        EXPECT_NE(r.out.find("aircoil calc [--tsv] < COILS"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(described), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("calc < COILS:"), std::string::npos) << r.out;  // under --tsv
+    }
+}
+
+}  // namespace
+}  // namespace aircoil
