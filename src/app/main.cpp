@@ -11,6 +11,7 @@
 #include "app/help.h"
 #include "cli/arguments.h"
 #include "cli/run_commands.h"
+#include "cli/search_svg.h"
 #include "window/form1.h"
 
 namespace {
@@ -63,6 +64,7 @@ int main(int argc, char* argv[]) {
             return cli::kExitOk;
         case cli::Mode::Calculate: return cli::runCalculate(invocation.coil, output);
         case cli::Mode::Search:
+            if (invocation.svg) return cli::runSearchSvg(invocation.coil, invocation.steps, output);
             return cli::runSearch(invocation.coil, invocation.steps, invocation.tsv, output);
         case cli::Mode::Window: break;
     }

@@ -71,6 +71,7 @@ UsageError problem(std::string message) { return UsageError{std::move(message)};
 struct CommandOptions {
     std::array<std::optional<std::string_view>, kTextOptions.size()> texts;
     bool tsv = false;
+    bool svg = false;
 
     std::optional<std::string_view>& text(TextOption option) {
         return texts[static_cast<std::size_t>(option)];
@@ -120,12 +121,14 @@ ParsedArguments finished(const CommandShape& shape, CommandOptions& options) {
     if (!missing.empty()) {
         return problem(std::string(shape.name) + ": missing " + missing);
     }
+    if (options.tsv && options.svg) return problem("options '--tsv' and '--svg' exclude each other");
     Invocation invocation{.mode = shape.mode,
                           .coil = {.coilDiameter = *options.text(TextOption::CoilDiameter),
                                    .wireDiameter = *options.text(TextOption::WireDiameter),
                                    .turns = *options.text(TextOption::Turns)},
                           .steps = {},
-                          .tsv = options.tsv};
+                          .tsv = options.tsv,
+                          .svg = options.svg};
     if (shape.mode == Mode::Search) invocation.steps = *options.text(TextOption::Steps);
     return invocation;
 }
@@ -141,12 +144,14 @@ ParsedArguments parseCommand(const CommandShape& shape,
             equals == argument.npos ? std::nullopt
                                     : std::optional<std::string_view>(argument.substr(equals + 1));
         const bool isHelp = name == "--help" || name == "-h";
-        if (isHelp || name == "--version" || (shape.takesTsv && name == "--tsv")) {
+        const bool isFormat = shape.takesTsv && (name == "--tsv" || name == "--svg");
+        if (isHelp || name == "--version" || isFormat) {
             if (attached) return problem("option " + quoted(name) + " takes no value");
             if (isHelp) return Invocation{.mode = Mode::Help};
             if (name == "--version") return Invocation{.mode = Mode::Version};
-            if (options.tsv) return problem("option '--tsv' given twice");
-            options.tsv = true;
+            bool& format = name == "--svg" ? options.svg : options.tsv;
+            if (format) return problem("option " + quoted(name) + " given twice");
+            format = true;
             continue;
         }
         const std::optional<TextOption> option = textOption(name);

@@ -30,6 +30,9 @@ public:
     int failure();
     // The program's one warning on `err`, after what was written to `out` so far.
     void warning();
+    // A problem with what was asked, as one line on `err`: "aircoil: <text>" and a pointer to
+    // the help, as for a wrong command line.
+    void problem(std::string_view text);
 
 private:
     std::FILE* out_;
