@@ -29,7 +29,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Paint && widget && widget->isWindow() && widget != mainWindow_) {
+        if (event->type() == QEvent::Paint && widget && widget->isWindow() &&
+            widget != mainWindow_) {
             painted = true;
         }
         return false;
@@ -88,8 +89,9 @@ int main(int argc, char* argv[]) {
             window->show();
         }));
     }
-    std::printf("グラフ window: median %.2f ms; bare window: median %.2f ms; ratio %.2f (%d rounds, %s)\n",
-                median(chart), median(bare), median(chart) / median(bare), rounds,
-                QApplication::platformName().toUtf8().constData());
+    std::printf(
+        "グラフ window: median %.2f ms; bare window: median %.2f ms; ratio %.2f (%d rounds, %s)\n",
+        median(chart), median(bare), median(chart) / median(bare), rounds,
+        QApplication::platformName().toUtf8().constData());
     return 0;
 }

@@ -23,8 +23,8 @@ double powerOfTen(int exponent) { return std::pow(10.0, exponent); }
 // The exponent k with 10^k <= x < 10^(k+1), for x > 0.
 int floorLog10(double x) {
     auto k = static_cast<int>(std::floor(std::log10(x)));
-    if (powerOfTen(k) > x) --k;             // log10 rounded up across a power of ten
-    if (powerOfTen(k + 1) <= x) ++k;        // or down
+    if (powerOfTen(k) > x) --k;       // log10 rounded up across a power of ten
+    if (powerOfTen(k + 1) <= x) ++k;  // or down
     return k;
 }
 
@@ -68,9 +68,8 @@ std::string powerLabel(double value, int exponent, int decimals) {
 }
 
 bool fitsPlainly(const std::vector<AxisTick>& ticks) {
-    return std::all_of(ticks.begin(), ticks.end(), [](const AxisTick& tick) {
-        return tick.label.size() <= kPlainLabelLength;
-    });
+    return std::all_of(ticks.begin(), ticks.end(),
+                       [](const AxisTick& tick) { return tick.label.size() <= kPlainLabelLength; });
 }
 
 void labelLinearTicks(std::vector<AxisTick>& ticks, const Step& step) {
@@ -94,7 +93,8 @@ void widenNarrowRange(double& least, double& greatest) {
     if (half > kNarrowest * magnitude && half >= kSmallestHalfSpan) return;
     const double middle = least / 2 + greatest / 2;
     const double unit =
-        middle == 0.0 ? 1.0 : std::max(powerOfTen(floorLog10(std::fabs(middle))), kSmallestHalfSpan);
+        middle == 0.0 ? 1.0
+                      : std::max(powerOfTen(floorLog10(std::fabs(middle))), kSmallestHalfSpan);
     least = std::max(middle - unit, -kHuge);
     greatest = std::min(middle + unit, kHuge);
 }
@@ -148,7 +148,8 @@ ChartAxis logarithmicAxis(double least, double greatest) {
             break;
         }
     }
-    const int firstDecade = static_cast<int>(std::ceil(static_cast<double>(lowDecade) / every)) * every;
+    const int firstDecade =
+        static_cast<int>(std::ceil(static_cast<double>(lowDecade) / every)) * every;
     for (int decade = firstDecade; decade <= highDecade; decade += every) {
         const double value = powerOfTen(decade);
         if (value >= axis.low && value <= axis.high) {
@@ -156,7 +157,8 @@ ChartAxis logarithmicAxis(double least, double greatest) {
         }
     }
     if (!fitsPlainly(axis.ticks)) {
-        for (AxisTick& tick : axis.ticks) tick.label = powerLabel(tick.value, floorLog10(tick.value), 0);
+        for (AxisTick& tick : axis.ticks)
+            tick.label = powerLabel(tick.value, floorLog10(tick.value), 0);
     }
     return axis;
 }

@@ -26,12 +26,13 @@ std::string inductanceText(double value) {
 }  // namespace
 
 PlotArea plotArea(const SearchChart& chart, double width, double height) {
-    const double left = kTitleBand + static_cast<double>(longestLabel(chart.inductanceAxis)) *
-                                         kLabelAdvance + kGap + kTickLength;
+    const double left = kTitleBand +
+                        static_cast<double>(longestLabel(chart.inductanceAxis)) * kLabelAdvance +
+                        kGap + kTickLength;
     const double bottomMargin = kTickLength + kGap + kFontPixels + kTitleBand;
     // The last turn label is centred on the axis's end: room for its right half.
-    const double right = std::max(kMarginRight, static_cast<double>(longestLabel(chart.turnAxis)) *
-                                                    kLabelAdvance / 2 + kGap);
+    const double right = std::max(
+        kMarginRight, static_cast<double>(longestLabel(chart.turnAxis)) * kLabelAdvance / 2 + kGap);
     return {left, kMarginTop, std::max(1.0, width - left - right),
             std::max(1.0, height - kMarginTop - bottomMargin)};
 }
@@ -46,19 +47,19 @@ std::string chartDescription(const SearchChart& chart) {
     const auto [least, most] = std::minmax_element(
         chart.points.begin(), chart.points.end(),
         [](const ChartPoint& a, const ChartPoint& b) { return a.microhenries < b.microhenries; });
-    std::string text = std::string(kTurnAxisTitle) + " " + turnsText(chart.points.front().turnValue) +
-                       " … " + turnsText(chart.points.back().turnValue) + "、" +
-                       std::to_string(chart.points.size()) + " 点。" +
-                       std::string(kInductanceAxisTitle.substr(0, kInductanceAxisTitle.find(' '))) +
-                       " " + inductanceText(least->microhenries) + " … " +
-                       inductanceText(most->microhenries) + " μＨ";
+    std::string text =
+        std::string(kTurnAxisTitle) + " " + turnsText(chart.points.front().turnValue) + " … " +
+        turnsText(chart.points.back().turnValue) + "、" + std::to_string(chart.points.size()) +
+        " 点。" + std::string(kInductanceAxisTitle.substr(0, kInductanceAxisTitle.find(' '))) +
+        " " + inductanceText(least->microhenries) + " … " + inductanceText(most->microhenries) +
+        " μＨ";
     text += chart.inductanceAxis.scale == AxisScale::Logarithmic ? "（対数目盛）。" : "。";
     for (std::size_t k = 0; k < chart.lines.size(); ++k) {
         const ChartLine& line = chart.lines[k];
         // A stretch after the first starts on the previous form's last point.
         const std::size_t first = k == 0 ? line.first : line.first + 1;
         text += std::string(line.regime == CoilRegime::RationalForm ? kRationalLegend
-                                                                     : kLogarithmicLegend) +
+                                                                    : kLogarithmicLegend) +
                 ": T " + turnsText(chart.points[first].turnValue) + " … " +
                 turnsText(chart.points[line.last].turnValue) + "。";
     }

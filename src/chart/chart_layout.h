@@ -16,14 +16,14 @@ namespace aircoil::chart_layout {
 
 inline constexpr double kWidth = 720.0;  // the SVG's size and the グラフ window's first size
 inline constexpr double kHeight = 450.0;
-inline constexpr double kFontPixels = 13.0;    // tick labels, axis titles and legend
-inline constexpr double kLabelAdvance = 8.0;   // room per character of a tick label
+inline constexpr double kFontPixels = 13.0;   // tick labels, axis titles and legend
+inline constexpr double kLabelAdvance = 8.0;  // room per character of a tick label
 inline constexpr double kTickLength = 5.0;
 inline constexpr double kGap = 5.0;
-inline constexpr double kMarginTop = 34.0;     // the legend's row above the plot
-inline constexpr double kMarginRight = 24.0;   // at least; more for a long last turn label
+inline constexpr double kMarginTop = 34.0;    // the legend's row above the plot
+inline constexpr double kMarginRight = 24.0;  // at least; more for a long last turn label
 inline constexpr double kLineWidth = 1.5;
-inline constexpr double kMarkerRadius = 3.5;   // a circle's radius, half a square's side
+inline constexpr double kMarkerRadius = 3.5;     // a circle's radius, half a square's side
 inline constexpr std::size_t kMarkerLimit = 60;  // markers on the points up to this many points
 // The logarithmic form's dash: drawn, then left out, in logical pixels.
 inline constexpr std::array<double, 2> kDash{7.0, 4.0};

@@ -12,10 +12,11 @@ void addTurnAxis(ChartScene& scene, const SearchChart& chart) {
     const PlotArea& plot = scene.plot;
     for (const AxisTick& tick : chart.turnAxis.ticks) {
         const double x = plotPosition(chart, plot, tick.value, chart.inductanceAxis.low).x;
-        if (x > plot.left + 0.5) scene.lines.push_back({x, plot.top, x, plot.bottom(), kGridColour});
+        if (x > plot.left + 0.5)
+            scene.lines.push_back({x, plot.top, x, plot.bottom(), kGridColour});
         scene.lines.push_back({x, plot.bottom(), x, plot.bottom() + kTickLength, kAxisColour});
-        scene.texts.push_back({x, plot.bottom() + kTickLength + kGap + kFontPixels, tick.label,
-                               TextAnchor::Middle});
+        scene.texts.push_back(
+            {x, plot.bottom() + kTickLength + kGap + kFontPixels, tick.label, TextAnchor::Middle});
     }
 }
 
@@ -23,10 +24,11 @@ void addInductanceAxis(ChartScene& scene, const SearchChart& chart) {
     const PlotArea& plot = scene.plot;
     for (const AxisTick& tick : chart.inductanceAxis.ticks) {
         const double y = plotPosition(chart, plot, chart.turnAxis.low, tick.value).y;
-        if (y < plot.bottom() - 0.5) scene.lines.push_back({plot.left, y, plot.right(), y, kGridColour});
+        if (y < plot.bottom() - 0.5)
+            scene.lines.push_back({plot.left, y, plot.right(), y, kGridColour});
         scene.lines.push_back({plot.left - kTickLength, y, plot.left, y, kAxisColour});
-        scene.texts.push_back({plot.left - kTickLength - kGap, y + kCentreToBaseline, tick.label,
-                               TextAnchor::End});
+        scene.texts.push_back(
+            {plot.left - kTickLength - kGap, y + kCentreToBaseline, tick.label, TextAnchor::End});
     }
 }
 

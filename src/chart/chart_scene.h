@@ -50,10 +50,10 @@ struct SceneMarker {
 struct ChartScene {
     double width, height;
     chart_layout::PlotArea plot;
-    std::vector<SceneLine> lines;     // drawn first, in order
-    std::vector<SceneCurve> curves;   // then the curve, stretch by stretch
-    std::vector<SceneMarker> markers; // then the markers (legend markers included)
-    std::vector<SceneText> texts;     // and the texts last
+    std::vector<SceneLine> lines;      // drawn first, in order
+    std::vector<SceneCurve> curves;    // then the curve, stretch by stretch
+    std::vector<SceneMarker> markers;  // then the markers (legend markers included)
+    std::vector<SceneText> texts;      // and the texts last
 };
 
 // The shapes of `chart` in a drawing `width` × `height` (logical pixels). Without a chart (a

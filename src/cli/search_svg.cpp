@@ -44,7 +44,8 @@ void writeLines(std::string& svg, const ChartScene& scene) {
 }
 
 void writeCurves(std::string& svg, const ChartScene& scene) {
-    svg += fmt::format("<g fill=\"none\" stroke-width=\"{}\" stroke-linejoin=\"round\">\n", kLineWidth);
+    svg += fmt::format("<g fill=\"none\" stroke-width=\"{}\" stroke-linejoin=\"round\">\n",
+                       kLineWidth);
     for (const SceneCurve& curve : scene.curves) {
         svg += fmt::format("<polyline class=\"{}{}\" stroke=\"{}\"", formName(curve.regime),
                            curve.legend ? " legend" : "", formColour(curve.regime));
@@ -65,15 +66,17 @@ void writeMarkers(std::string& svg, const ChartScene& scene) {
     svg += "<g stroke=\"none\">\n";
     for (const SceneMarker& marker : scene.markers) {
         if (marker.regime == CoilRegime::RationalForm) {
-            svg += fmt::format("<circle class=\"rational{}\" cx=\"{}\" cy=\"{}\" r=\"{}\" fill=\"{}\"/>\n",
-                               marker.legend ? " legend" : "", number(marker.x), number(marker.y),
-                               kMarkerRadius, formColour(marker.regime));
+            svg += fmt::format(
+                "<circle class=\"rational{}\" cx=\"{}\" cy=\"{}\" r=\"{}\" fill=\"{}\"/>\n",
+                marker.legend ? " legend" : "", number(marker.x), number(marker.y), kMarkerRadius,
+                formColour(marker.regime));
         } else {
             svg += fmt::format(
                 "<rect class=\"logarithmic{}\" x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" "
                 "fill=\"{}\"/>\n",
-                marker.legend ? " legend" : "", number(marker.x - kMarkerRadius), number(marker.y - kMarkerRadius),
-                2 * kMarkerRadius, 2 * kMarkerRadius, formColour(marker.regime));
+                marker.legend ? " legend" : "", number(marker.x - kMarkerRadius),
+                number(marker.y - kMarkerRadius), 2 * kMarkerRadius, 2 * kMarkerRadius,
+                formColour(marker.regime));
         }
     }
     svg += "</g>\n";
@@ -86,8 +89,9 @@ void writeTexts(std::string& svg, const ChartScene& scene) {
                                         : text.anchor == TextAnchor::Middle ? "middle"
                                                                             : "end";
         if (text.upright) {
-            svg += fmt::format("<text transform=\"translate({} {}) rotate(-90)\" text-anchor=\"{}\">",
-                               number(text.x), number(text.y), anchor);
+            svg +=
+                fmt::format("<text transform=\"translate({} {}) rotate(-90)\" text-anchor=\"{}\">",
+                            number(text.x), number(text.y), anchor);
         } else {
             svg += fmt::format("<text x=\"{}\" y=\"{}\" text-anchor=\"{}\">", number(text.x),
                                number(text.y), anchor);
@@ -159,14 +163,15 @@ int runSearchSvg(const CoilTexts& coil, std::string_view steps, Output& output) 
     SearchRun run = SearchCommand(coil, steps);
     ChartRows rows = pullChartRows(run, kSvgRowLimit);
     if (rows.beyondLimit) {
-        output.problem(fmt::format("search --svg: more than {0} steps; the plot draws at most {0} "
-                                   "(--tsv writes any number)",
-                                   kSvgRowLimit));
+        output.problem(
+            fmt::format("search --svg: more than {0} steps; the plot draws at most {0} "
+                        "(--tsv writes any number)",
+                        kSvgRowLimit));
         return kExitUsage;
     }
-    const std::string title = fmt::format(
-        "aircoil search --coil-diameter {} --wire-diameter {} --turns {} --steps {}",
-        coil.coilDiameter, coil.wireDiameter, coil.turns, steps);
+    const std::string title =
+        fmt::format("aircoil search --coil-diameter {} --wire-diameter {} --turns {} --steps {}",
+                    coil.coilDiameter, coil.wireDiameter, coil.turns, steps);
     const std::optional<SearchChart> chart = makeSearchChart(std::move(rows.points));
     if (!output.line(searchSvg(chart, title)) || !output.flush()) return output.failure();
     if (run.status() == SearchStatus::StoppedOnBadStep) {

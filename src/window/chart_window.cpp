@@ -15,7 +15,8 @@ namespace {
 using namespace chart_layout;
 
 QColor formColour(CoilRegime regime) {
-    return colours::toQColor(regime == CoilRegime::RationalForm ? kRationalColour : kLogarithmicColour);
+    return colours::toQColor(regime == CoilRegime::RationalForm ? kRationalColour
+                                                                : kLogarithmicColour);
 }
 
 QFont chartFont() {
@@ -69,7 +70,8 @@ void paintTexts(QPainter& painter, const ChartScene& scene) {
     painter.setPen(colours::toQColor(kAxisColour));
     const QFontMetricsF metrics(painter.font());
     for (const SceneText& item : scene.texts) {
-        const QString text = QString::fromUtf8(item.text.data(), static_cast<qsizetype>(item.text.size()));
+        const QString text =
+            QString::fromUtf8(item.text.data(), static_cast<qsizetype>(item.text.size()));
         const double width = metrics.horizontalAdvance(text);
         const double shift = item.anchor == TextAnchor::Start    ? 0.0
                              : item.anchor == TextAnchor::Middle ? -width / 2

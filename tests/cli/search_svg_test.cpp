@@ -28,7 +28,8 @@ struct CommandRun {
 std::string readAll(std::FILE* file) {
     std::string text;
     std::rewind(file);
-    for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) text.push_back(static_cast<char>(c));
+    for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file))
+        text.push_back(static_cast<char>(c));
     return text;
 }
 
@@ -36,8 +37,8 @@ CommandRun search(const CoilTexts& coil, const char* steps, bool svg) {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
     cli::Output output(out, err);
-    const int status = svg ? cli::runSearchSvg(coil, steps, output)
-                           : cli::runSearch(coil, steps, true, output);
+    const int status =
+        svg ? cli::runSearchSvg(coil, steps, output) : cli::runSearch(coil, steps, true, output);
     CommandRun run{readAll(out), readAll(err), status};
     std::fclose(out);
     std::fclose(err);
@@ -64,7 +65,8 @@ std::vector<TsvRow> parseTsv(const std::string& text) {
         const std::string line = text.substr(at, end - at);
         const std::size_t tab1 = line.find('\t');
         const std::size_t tab2 = line.find('\t', tab1 + 1);
-        rows.push_back({std::strtod(line.c_str(), nullptr), field(line.substr(tab1 + 1, tab2 - tab1 - 1)),
+        rows.push_back({std::strtod(line.c_str(), nullptr),
+                        field(line.substr(tab1 + 1, tab2 - tab1 - 1)),
                         field(line.substr(tab2 + 1))});
         at = end + 1;
     }
@@ -83,12 +85,15 @@ struct Element {
         const std::size_t start = at + name.size() + 3;
         return tag.substr(start, tag.find('"', start) - start);
     }
-    double number(const std::string& name) const { return std::strtod(attribute(name).c_str(), nullptr); }
+    double number(const std::string& name) const {
+        return std::strtod(attribute(name).c_str(), nullptr);
+    }
 };
 
 std::vector<Element> elements(const std::string& svg, const std::string& opening) {
     std::vector<Element> found;
-    for (std::size_t at = svg.find(opening); at != std::string::npos; at = svg.find(opening, at + 1)) {
+    for (std::size_t at = svg.find(opening); at != std::string::npos;
+         at = svg.find(opening, at + 1)) {
         const std::size_t close = svg.find('>', at);
         const std::size_t next = svg.find('<', close);
         found.push_back({svg.substr(at, close - at), svg.substr(close + 1, next - close - 1)});
@@ -141,7 +146,8 @@ struct DrawnAxis {
     // The pixel position of `value`, interpolated between the outer ticks.
     double pixelOf(double value) const {
         const auto t = [this](double v) { return logarithmic ? std::log10(v) : v; };
-        const double share = (t(value) - t(values.front())) / (t(values.back()) - t(values.front()));
+        const double share =
+            (t(value) - t(values.front())) / (t(values.back()) - t(values.front()));
         return pixels.front() + share * (pixels.back() - pixels.front());
     }
 };
@@ -163,7 +169,8 @@ void chooseScale(DrawnAxis& axis) {
         bool fits = true;
         for (std::size_t i = 0; i < axis.values.size(); ++i) {
             if (logarithmic && axis.values[i] <= 0) fits = false;
-            if (fits && std::fabs(axis.pixelOf(axis.values[i]) - axis.pixels[i]) > 0.02) fits = false;
+            if (fits && std::fabs(axis.pixelOf(axis.values[i]) - axis.pixels[i]) > 0.02)
+                fits = false;
         }
         if (fits) return;
     }
@@ -207,6 +214,7 @@ struct SvgCase {
     friend void PrintTo(const SvgCase& c, std::ostream* os) { *os << c.name; }
 };
 
+// clang-format off
 const SvgCase kCases[] = {
     {"form_switch_in_the_middle", {"20", "1", "5"}, "8", cli::kExitOk, 8},
     {"one_point", {"20", "1", "5"}, "1", cli::kExitOk, 1},
@@ -218,6 +226,7 @@ const SvgCase kCases[] = {
     {"no_rows", {"20", "1", "5"}, "0", cli::kExitOk, 0},
     {"every_step_up_to_the_limit", {"20", "0.01", "1"}, "10000", cli::kExitOk, 10000},
 };
+// clang-format on
 
 class SearchSvg : public testing::TestWithParam<SvgCase> {};
 
@@ -273,8 +282,9 @@ TEST(SearchSvgLimit, MoreStepsThanTheLimitWriteNothingAndEndWithUsage) {
 TEST(SearchSvgTexts, TitleShowsTheTextsEscaped) {
     const CommandRun run = search({"20<b>&\"'", "1\x01\xff", "5"}, "2", true);
     EXPECT_EQ(run.status, cli::kExitOk);
-    EXPECT_NE(run.out.find("<title id=\"title\">aircoil search --coil-diameter 20&lt;b&gt;&amp;&quot;"
-                           "&apos; --wire-diameter 1\xEF\xBF\xBD\xEF\xBF\xBD --turns 5 --steps 2</title>"),
+    EXPECT_NE(run.out.find(
+                  "<title id=\"title\">aircoil search --coil-diameter 20&lt;b&gt;&amp;&quot;"
+                  "&apos; --wire-diameter 1\xEF\xBF\xBD\xEF\xBF\xBD --turns 5 --steps 2</title>"),
               std::string::npos)
         << run.out.substr(0, 800);
     EXPECT_EQ(run.out.find("<b>"), std::string::npos);
@@ -296,6 +306,7 @@ TEST_P(XmlText, EscapesMarkupAndReplacesWhatXmlCannotHold) {
     EXPECT_EQ(cli::xmlText(GetParam().text), GetParam().escaped);
 }
 
+// clang-format off
 const XmlTextCase kXmlTexts[] = {
     {"plain", "20mm", "20mm"},
     {"markup", "<a href=\"x\">&'", "&lt;a href=&quot;x&quot;&gt;&amp;&apos;"},
@@ -308,6 +319,7 @@ const XmlTextCase kXmlTexts[] = {
     {"noncharacter_fffe", "\xEF\xBF\xBE", "\xEF\xBF\xBD"},
     {"surrogate", "\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Table, XmlText, testing::ValuesIn(kXmlTexts), CaseName());
 

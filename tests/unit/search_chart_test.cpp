@@ -33,7 +33,8 @@ bool isRoundStep(double step) {
 // What every axis must be, whatever its values: finite ends around the values, ascending
 // ticks at round numbers between the ends, labels that read back as the tick values and tell
 // them apart.
-void expectSoundAxis(const ChartAxis& axis, double least, double greatest, const std::string& what) {
+void expectSoundAxis(const ChartAxis& axis, double least, double greatest,
+                     const std::string& what) {
     SCOPED_TRACE(what);
     ASSERT_TRUE(std::isfinite(axis.low) && std::isfinite(axis.high));
     EXPECT_LT(axis.low, axis.high);
@@ -57,7 +58,8 @@ void expectSoundAxis(const ChartAxis& axis, double least, double greatest, const
             EXPECT_TRUE(isRoundStep(tick.value - previous)) << previous << " to " << tick.value;
         } else {
             EXPECT_TRUE(isRoundStep(tick.value)) << tick.value;
-            EXPECT_TRUE(isRoundStep(std::log10(tick.value / previous))) << previous << " to " << tick.value;
+            EXPECT_TRUE(isRoundStep(std::log10(tick.value / previous)))
+                << previous << " to " << tick.value;
         }
     }
     EXPECT_EQ(labels.size(), axis.ticks.size()) << "labels must differ";
@@ -97,6 +99,7 @@ TEST_P(Axis, IsSoundAndLabelledAsTheProgramWritesNumbers) {
     EXPECT_LE(axis.fraction(c.least), axis.fraction(c.greatest));
 }
 
+// clang-format off
 const AxisCase kAxisCases[] = {
     {"turn_values_six_to_thirteen", 6, 13, AxisScale::Linear, {"6.", "8.", "10.", "12.", "14."}},
     {"zero_is_written_as_a_lone_point", 0.16, 2.82, AxisScale::Linear, {".", "1.", "2.", "3."}},
@@ -124,6 +127,7 @@ const AxisCase kAxisCases[] = {
     {"subnormals_alone", 4e-320, 4e-320, AxisScale::Linear, {}},
     {"too_close_to_tell_apart", 1e15, 1e15 + 2, AxisScale::Linear, {}},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Table, Axis, testing::ValuesIn(kAxisCases), CaseName());
 
@@ -159,6 +163,7 @@ struct ChartCase {
 constexpr CoilRegime R = CoilRegime::RationalForm;
 constexpr CoilRegime L = CoilRegime::LogarithmicForm;
 
+// clang-format off
 const ChartCase kChartCases[] = {
     {"one_point", {"20", "1", "5"}, "1", 100, 1, false, SearchStatus::Completed, {{R, 0, 0}},
      AxisScale::Linear},
@@ -183,6 +188,7 @@ const ChartCase kChartCases[] = {
     {"one_row_past_the_limit", {"20", "1", "5"}, "9", 8, 8, true, SearchStatus::Running,
      {{R, 0, 4}, {L, 4, 7}}, AxisScale::Linear},
 };
+// clang-format on
 
 class Chart : public testing::TestWithParam<ChartCase> {};
 
@@ -214,7 +220,8 @@ TEST_P(Chart, HasAPointPerPrintedRowAndSoundAxes) {
         const ChartPoint& point = rows.points[i];
         EXPECT_EQ(point.turnValue, row.turnValue) << "row " << i + 1;
         EXPECT_EQ(point.regime, row.regime) << "row " << i + 1;
-        EXPECT_EQ(point.microhenries, row.regime == R ? row.rational : row.logarithmic) << "row " << i + 1;
+        EXPECT_EQ(point.microhenries, row.regime == R ? row.rational : row.logarithmic)
+            << "row " << i + 1;
     }
 
     const std::optional<SearchChart> chart = makeSearchChart(std::move(rows.points));
@@ -233,8 +240,8 @@ TEST_P(Chart, HasAPointPerPrintedRowAndSoundAxes) {
     expectSoundAxis(chart->inductanceAxis, leastL, mostL, "inductance axis");
 
     // Every point lies inside the plot area of the standard drawing.
-    const chart_layout::PlotArea area = chart_layout::plotArea(*chart, chart_layout::kWidth,
-                                                               chart_layout::kHeight);
+    const chart_layout::PlotArea area =
+        chart_layout::plotArea(*chart, chart_layout::kWidth, chart_layout::kHeight);
     for (const ChartPoint& p : chart->points) {
         const chart_layout::PlotPosition at = chart_layout::plotPosition(*chart, area, p);
         EXPECT_GE(at.x, area.left - 1e-9);

@@ -90,7 +90,8 @@ protected:
     }
 
     // The printed rows as the search gives them, pulled independently of the window.
-    std::vector<SearchRowValues> rowsOf(const CoilTexts& coil, const char* steps, std::size_t count) {
+    std::vector<SearchRowValues> rowsOf(const CoilTexts& coil, const char* steps,
+                                        std::size_t count) {
         SearchRun run = SearchCommand(coil, steps);
         std::vector<SearchRowValues> rows;
         while (rows.size() < count) {
@@ -103,7 +104,8 @@ protected:
 
     // Every printed row's point lies on the drawn curve: its form's colour at the point (the
     // marker, and the line through it), and the solid line halfway to the next rational point.
-    void expectCurveThroughRows(ChartWindow& chartWindow, const std::vector<SearchRowValues>& rows) {
+    void expectCurveThroughRows(ChartWindow& chartWindow,
+                                const std::vector<SearchRowValues>& rows) {
         const QImage image = chartWindow.grab().toImage();
         ASSERT_EQ(image.devicePixelRatio(), chartWindow.devicePixelRatioF());
         ASSERT_EQ(image.width(), static_cast<int>(chartWindow.width() * image.devicePixelRatio()));
@@ -117,7 +119,8 @@ protected:
             EXPECT_EQ(chart.points[i], expected);
             const chart_layout::PlotPosition at = chart_layout::plotPosition(chart, area, expected);
             EXPECT_TRUE(colourNear(image, at.x, at.y, 0.5, formColour(expected.regime), 8))
-                << "no " << (expected.regime == CoilRegime::RationalForm ? "rational" : "logarithmic")
+                << "no "
+                << (expected.regime == CoilRegime::RationalForm ? "rational" : "logarithmic")
                 << " colour at " << at.x << ", " << at.y;
             if (i + 1 < rows.size() && expected.regime == CoilRegime::RationalForm &&
                 rows[i + 1].regime == CoilRegime::RationalForm) {
@@ -216,9 +219,8 @@ TEST(ChartWindowLifetime, EndsWithTheMainWindow) {
     shown->type("Text8", "8");
     shown->click("Command4");
     const QList<QAction*> actions = shown->form().actions();
-    const auto chartAction = std::find_if(actions.begin(), actions.end(), [](QAction* action) {
-        return action->text() == "グラフ";
-    });
+    const auto chartAction = std::find_if(
+        actions.begin(), actions.end(), [](QAction* action) { return action->text() == "グラフ"; });
     ASSERT_NE(chartAction, actions.end());
     (*chartAction)->trigger();
     QPointer<ChartWindow> chart = shown->form().chartWindow();
