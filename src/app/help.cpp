@@ -18,7 +18,7 @@ std::string helpText() {
             "  aircoil\n"
             "  aircoil calc --coil-diameter TEXT --wire-diameter TEXT --turns TEXT\n"
             "  aircoil calc [--tsv] < COILS\n"
-            "  aircoil search --coil-diameter TEXT --wire-diameter TEXT --turns TEXT --steps TEXT [--tsv]\n"
+            "  aircoil search --coil-diameter TEXT --wire-diameter TEXT --turns TEXT --steps TEXT [--tsv | --svg]\n"
             "  aircoil --help | -h\n"
             "  aircoil --version\n\n") +
         QCoreApplication::translate(
@@ -47,6 +47,8 @@ std::string helpText() {
             "  --tsv                 search: a header line, then tab-separated numbers\n"
             "                        (turns, rational form uH, logarithmic form uH);\n"
             "                        calc < COILS: length and inductance as numbers\n"
+            "  --svg                 search: the plot as an SVG image (at most 10000 steps;\n"
+            "                        more give exit status 64 and no output)\n"
             "  -h, --help            print this help and exit\n"
             "  --version             print the version and exit\n\n") +
         QCoreApplication::translate(

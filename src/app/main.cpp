@@ -16,6 +16,7 @@
 #include "cli/arguments.h"
 #include "cli/batch_calculate.h"
 #include "cli/run_commands.h"
+#include "cli/search_svg.h"
 #include "window/form1.h"
 
 namespace {
@@ -68,6 +69,7 @@ int run(int argc, char* argv[]) {
             return cli::kExitOk;
         case cli::Mode::Calculate: return cli::runCalculate(invocation.coil, output);
         case cli::Mode::Search:
+            if (invocation.svg) return cli::runSearchSvg(invocation.coil, invocation.steps, output);
             return cli::runSearch(invocation.coil, invocation.steps, invocation.tsv, output);
         case cli::Mode::CalculateBatch:
             return cli::runCalculateBatch(STDIN_FILENO, invocation.tsv, output);

@@ -65,6 +65,7 @@ UsageError problem(std::string message) { return UsageError{std::move(message)};
 struct CommandOptions {
     std::array<std::optional<std::string_view>, kTextOptions.size()> texts;
     bool tsv = false;
+    bool svg = false;
 
     std::optional<std::string_view>& text(TextOption option) {
         return texts[static_cast<std::size_t>(option)];
@@ -78,12 +79,13 @@ std::optional<TextOption> textOption(std::string_view name) {
     return std::nullopt;
 }
 
-// The options a command needs, and whether it knows --tsv.
+// The options a command needs, and whether it knows --tsv and --svg.
 struct CommandShape {
     std::string_view name;
     Mode mode;
     std::span<const TextOption> required;
     bool takesTsv;
+    bool takesSvg;
 };
 
 constexpr std::array<TextOption, 3> kCalcOptions{TextOption::CoilDiameter,
@@ -127,12 +129,14 @@ ParsedArguments finished(const CommandShape& shape, CommandOptions& options) {
     if (!missing.empty()) {
         return problem(std::string(shape.name) + ": missing " + missing);
     }
+    if (options.tsv && options.svg) return problem("options '--tsv' and '--svg' exclude each other");
     Invocation invocation{.mode = shape.mode,
                           .coil = {.coilDiameter = *options.text(TextOption::CoilDiameter),
                                    .wireDiameter = *options.text(TextOption::WireDiameter),
                                    .turns = *options.text(TextOption::Turns)},
                           .steps = {},
-                          .tsv = options.tsv};
+                          .tsv = options.tsv,
+                          .svg = options.svg};
     if (shape.mode == Mode::Search) invocation.steps = *options.text(TextOption::Steps);
     return invocation;
 }
@@ -201,6 +205,14 @@ Handled onTsv(Reading& reading, const OptionArgument& option) {
     return std::nullopt;
 }
 
+Handled onSvg(Reading& reading, const OptionArgument& option) {
+    if (!reading.shape.takesSvg) return unknownOption(reading, option);
+    if (option.attached) return takesNoValue(option);
+    if (reading.options.svg) return problem("option '--svg' given twice");
+    reading.options.svg = true;
+    return std::nullopt;
+}
+
 // --coil-diameter, --wire-diameter, --turns and --steps: each once, with a value.
 Handled onText(Reading& reading, TextOption text, const OptionArgument& option) {
     if (!knows(reading.shape, text)) return unknownOption(reading, option);
@@ -217,11 +229,12 @@ struct FlagEntry {
     Handled (*handle)(Reading&, const OptionArgument&);
 };
 
-constexpr std::array<FlagEntry, 4> kFlags{{
+constexpr std::array<FlagEntry, 5> kFlags{{
     {"--help", onHelp},
     {"-h", onHelp},
     {"--version", onVersion},
     {"--tsv", onTsv},
+    {"--svg", onSvg},
 }};
 
 Handled readOption(Reading& reading, std::string_view argument) {
@@ -252,10 +265,10 @@ ParsedArguments parseArguments(std::span<const std::string_view> arguments) {
     const std::string_view first = arguments.front();
     const std::span<const std::string_view> rest = arguments.subspan(1);
     if (first == "calc") {
-        return parseCommand({"calc", Mode::Calculate, kCalcOptions, true}, rest);
+        return parseCommand({"calc", Mode::Calculate, kCalcOptions, true, false}, rest);
     }
     if (first == "search") {
-        return parseCommand({"search", Mode::Search, kSearchOptions, true}, rest);
+        return parseCommand({"search", Mode::Search, kSearchOptions, true, true}, rest);
     }
     if (first == "--help" || first == "-h") return Invocation{.mode = Mode::Help};
     if (first == "--version") return Invocation{.mode = Mode::Version};

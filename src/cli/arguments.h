@@ -26,6 +26,7 @@ struct Invocation {
     CoilTexts coil{};          // calc and search
     std::string_view steps{};  // search
     bool tsv = false;          // search --tsv
+    bool svg = false;          // search --svg: the plot as SVG
 };
 
 // A command line that cannot be carried out: one line naming the problem, without the
@@ -41,13 +42,13 @@ using ParsedArguments = std::variant<Invocation, UsageError>;
 //   --help | -h                 help        --version    the version
 //   calc   --coil-diameter TEXT --wire-diameter TEXT --turns TEXT
 //   calc   [--tsv]              the coils from standard input (no coil option at all)
-//   search --coil-diameter TEXT --wire-diameter TEXT --turns TEXT --steps TEXT [--tsv]
+//   search --coil-diameter TEXT --wire-diameter TEXT --turns TEXT --steps TEXT [--tsv | --svg]
 // An option's value is the next argument whatever it looks like ("--turns -5"), or follows
 // '=' in the same argument ("--turns=-5"). --help, -h and --version are also accepted among
 // calc's and search's options; the first of them, or the first problem, decides. Problems:
 // an unknown command or option, a missing value, an option given twice, a value given to
-// --tsv or --help, a missing required option (calc with some but not all coil options),
-// --tsv with calc's coil options.
+// --tsv, --svg or --help, --tsv with --svg, a missing required option (calc with some but not
+// all coil options), --tsv with calc's coil options, --svg with calc.
 ParsedArguments parseArguments(std::span<const std::string_view> arguments);
 
 // The version line: "aircoil 1.0.0".

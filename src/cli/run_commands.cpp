@@ -63,6 +63,12 @@ void Output::note(std::string_view text) {
     std::fflush(err_);
 }
 
+void Output::problem(std::string_view text) {
+    std::fprintf(err_, "aircoil: %.*s\nTry 'aircoil --help'.\n", static_cast<int>(text.size()),
+                 text.data());
+    std::fflush(err_);
+}
+
 void ignoreBrokenPipe() { std::signal(SIGPIPE, SIG_IGN); }
 
 int runCalculate(const CoilTexts& coil, Output& output) {

@@ -35,6 +35,9 @@ public:
     void warning();
     // One line on `err` (a line break is added), written at once.
     void note(std::string_view text);
+    // A problem with what was asked, as one line on `err`: "aircoil: <text>" and a pointer to
+    // the help, as for a wrong command line.
+    void problem(std::string_view text);
 
 private:
     std::FILE* out_;

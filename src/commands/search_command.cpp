@@ -56,6 +56,7 @@ std::optional<PrintLine> SearchRun::beginStep() {
         return std::nullopt;
     }
     rowValues_.turnValue = t;
+    rowValues_.regime = coil->regime;
     if (coil->regime == CoilRegime::RationalForm) {
         rowValues_.rational = coil->microhenries;
     } else {

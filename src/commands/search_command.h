@@ -6,6 +6,7 @@
 
 #include "commands/coil_texts.h"
 #include "commands/print_line.h"
+#include "model/coil_model.h"
 
 namespace aircoil {
 
@@ -24,12 +25,14 @@ struct SearchInputs {
     double steps;         // steps are i = 1, 2, ... while i <= steps
 };
 
-// The numbers behind one row: the turn value and the latest value of each form, none until a
-// step of that form (the row's text shows none as zero).
+// The numbers behind one row: the turn value, the latest value of each form, none until a
+// step of that form (the row's text shows none as zero), and the form that applied at this
+// row's step (its value is the one this step computed).
 struct SearchRowValues {
     double turnValue = 0.0;
     std::optional<double> rational;
     std::optional<double> logarithmic;
+    CoilRegime regime = CoilRegime::RationalForm;
 
     friend bool operator==(const SearchRowValues&, const SearchRowValues&) = default;
 };

@@ -164,6 +164,7 @@ void Form1::keep(QWidget* control, layout::Role role) {
 // A click clears the print area first, so a stale table goes even when the inputs are refused.
 void Form1::calculate() {
     clearPrinted();
+    refreshChart();
     update();
     const CoilBoxTexts texts(coilDiameterBox_, wireDiameterBox_, turnsBox_);
     const CalculateOutcome outcome = CalculateCommand(texts.view());
@@ -189,6 +190,8 @@ void Form1::search() {
         if (!line->isBlank()) printedTable_.addRow(*line, run.rowValues());
     }
     copyAction_->setEnabled(!printedTable_.empty());
+    chartAction_->setEnabled(!printedTable_.empty());
+    refreshChart();
     update();
     if (run.status() == SearchStatus::StoppedOnBadStep) {
         showWarning();
@@ -201,6 +204,7 @@ void Form1::clearPrinted() {
     printArea_.clear();
     printedTable_.clear();
     copyAction_->setEnabled(false);
+    chartAction_->setEnabled(false);
 }
 
 // The action lives on the window, so Ctrl+C reaches it from anywhere in it except a text box,
@@ -212,6 +216,10 @@ void Form1::buildCopyAction() {
     copyAction_->setEnabled(false);
     addAction(copyAction_);
     connect(copyAction_, &QAction::triggered, this, &Form1::copyTable);
+    chartAction_ = new QAction(QString::fromUtf8(kChartCaption), this);
+    chartAction_->setEnabled(false);
+    addAction(chartAction_);
+    connect(chartAction_, &QAction::triggered, this, &Form1::showChart);
 }
 
 void Form1::copyTable() {
@@ -219,10 +227,35 @@ void Form1::copyTable() {
     QGuiApplication::clipboard()->setMimeData(printedTable_.mimeData().release());
 }
 
+// The plot window is a child of this window, so it goes when the program ends; its rows are
+// the printed ones, as many as the print area pulled.
+void Form1::showChart() {
+    std::optional<SearchChart> chart = makeSearchChart(printedTable_.points());
+    if (!chart) return;
+    if (!chartWindow_) chartWindow_ = new ChartWindow(this);
+    chartWindow_->setChart(std::move(*chart));
+    chartWindow_->show();
+    chartWindow_->raise();
+    chartWindow_->activateWindow();
+}
+
+// An open plot window shows the printed rows: redrawn by a new search, closed once the print
+// area is cleared without rows.
+void Form1::refreshChart() {
+    if (!chartWindow_ || !chartWindow_->isVisible()) return;
+    std::optional<SearchChart> chart = makeSearchChart(printedTable_.points());
+    if (chart) {
+        chartWindow_->setChart(std::move(*chart));
+    } else {
+        chartWindow_->close();
+    }
+}
+
 void Form1::contextMenuEvent(QContextMenuEvent* event) {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(copyAction_);
+    menu->addAction(chartAction_);
     menu->popup(event->globalPos());
 }
 

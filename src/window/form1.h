@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "layout/layout.h"
+#include "window/chart_window.h"
 #include "window/print_area.h"
 #include "window/printed_table.h"
 
@@ -24,10 +25,13 @@ public:
 
     const PrintArea& printArea() const { return printArea_; }
     const PrintedTable& printedTable() const { return printedTable_; }
+    // The グラフ window, once グラフ has opened it.
+    ChartWindow* chartWindow() const { return chartWindow_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    // A right-click on the background: the menu with コピー, enabled while rows are printed.
+    // A right-click on the background: the menu with コピー and グラフ, enabled while rows are
+    // printed.
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -36,6 +40,8 @@ private:
     void endProgram();  // 終わり
     void showWarning();  // the program's one warning, as often as it is always shown
     void copyTable();    // コピー: the printed rows onto the clipboard
+    void showChart();    // グラフ: the printed rows as a plot in a window of its own
+    void refreshChart();  // an open グラフ window follows the printed rows
     void clearPrinted();
     void buildCopyAction();
     void buildControls();
@@ -56,6 +62,8 @@ private:
     PrintArea printArea_;
     PrintedTable printedTable_;         // the rows in printArea_, for コピー
     QAction* copyAction_ = nullptr;     // コピー, also Ctrl+C while no box has the focus
+    QAction* chartAction_ = nullptr;    // グラフ
+    ChartWindow* chartWindow_ = nullptr;  // made by the first グラフ, a child of this window
     std::vector<QRect> linePixels_;  // the 22 lines as logical pixels, drawn over the picture
     QImage picture_;                 // drawn at the device pixel ratio last painted at
 };

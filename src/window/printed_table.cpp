@@ -11,12 +11,14 @@ namespace aircoil {
 void PrintedTable::clear() {
     text_.clear();
     tsv_.clear();
+    points_.clear();
 }
 
 void PrintedTable::addRow(const PrintLine& row, const SearchRowValues& values) {
     if (tsv_.empty()) (tsv_ += kSearchTsvHeader) += '\n';
     (text_ += searchRowText(row)) += '\n';
     (tsv_ += searchRowTsv(values)) += '\n';
+    points_.push_back(chartPoint(values));
 }
 
 std::unique_ptr<QMimeData> PrintedTable::mimeData() const {

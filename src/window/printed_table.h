@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "chart/search_chart.h"
 #include "commands/print_line.h"
 #include "commands/search_command.h"
 
@@ -21,12 +23,15 @@ public:
 
     const std::string& text() const { return text_; }
     const std::string& tsv() const { return tsv_; }
+    // The rows as the points of their chart, for グラフ.
+    const std::vector<ChartPoint>& points() const { return points_; }
     // Both forms, for QClipboard::setMimeData (which takes ownership).
     std::unique_ptr<QMimeData> mimeData() const;
 
 private:
     std::string text_;  // a line per row
     std::string tsv_;   // header, then a line per row; empty while text_ is
+    std::vector<ChartPoint> points_;
 };
 
 }  // namespace aircoil

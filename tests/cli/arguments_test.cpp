@@ -76,6 +76,18 @@ const std::vector<Accepted> kAccepted = {
 INSTANTIATE_TEST_SUITE_P(Table, Accepts, testing::ValuesIn(kAccepted),
                          caseName<Accepted>);
 
+TEST(AcceptsSvg, AnywhereAmongSearchsOptions) {
+    const std::vector<std::string_view> arguments{"search", "--steps", "8", "--svg", "--coil-diameter",
+                                                  "20", "--wire-diameter", "1", "--turns", "5"};
+    const ParsedArguments parsed = parseArguments(arguments);
+    const auto* invocation = std::get_if<Invocation>(&parsed);
+    ASSERT_NE(invocation, nullptr) << std::get<UsageError>(parsed).message;
+    EXPECT_EQ(invocation->mode, Mode::Search);
+    EXPECT_TRUE(invocation->svg);
+    EXPECT_FALSE(invocation->tsv);
+    EXPECT_EQ(invocation->steps, "8");
+}
+
 struct Refused {
     const char* name;
     std::vector<std::string_view> arguments;
@@ -121,6 +133,13 @@ const std::vector<Refused> kRefused = {
     {"given_twice", {"calc", "--turns", "1", "--turns=2"}, "option '--turns' given twice"},
     {"tsv_twice", {"search", "--tsv", "--tsv"}, "option '--tsv' given twice"},
     {"tsv_with_a_value", {"search", "--tsv=yes"}, "option '--tsv' takes no value"},
+    {"svg_is_for_search", {"calc", "--svg"}, "calc: unknown option '--svg'"},
+    {"svg_twice", {"search", "--svg", "--svg"}, "option '--svg' given twice"},
+    {"svg_with_a_value", {"search", "--svg=plot.svg"}, "option '--svg' takes no value"},
+    {"tsv_and_svg_exclude_each_other",
+     {"search", "--svg", "--coil-diameter", "20", "--wire-diameter", "1", "--turns", "5", "--steps", "8",
+      "--tsv"},
+     "options '--tsv' and '--svg' exclude each other"},
     {"extra_argument",
      {"calc", "--coil-diameter", "20", "--wire-diameter", "1", "--turns", "20", "30"},
      "calc: unexpected argument '30'"},

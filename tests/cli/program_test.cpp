@@ -218,8 +218,8 @@ TEST(CommandLine, HelpNamesEveryModeAndOptionInTheLocalesLanguage) {
             EXPECT_NE(r.out.find(language.marker), std::string::npos) << r.out;
             EXPECT_EQ(r.out.find(language.otherMarker), std::string::npos) << r.out;
             for (const char* named : {"aircoil calc", "aircoil search", "--coil-diameter",
-                                      "--wire-diameter", "--turns", "--steps", "--tsv",
-                                      "--version", "-h, --help", "64", "74", "ゼロ以上再入力"}) {
+                                      "--wire-diameter", "--turns", "--steps", "--tsv", "--svg",
+                                      "10000", "--version", "-h, --help", "64", "74", "ゼロ以上再入力"}) {
                 EXPECT_NE(r.out.find(named), std::string::npos) << named;
             }
         }

@@ -53,6 +53,8 @@ Modes:
   --tsv                 search: a header line, then tab-separated numbers
                         (turns, rational form uH, logarithmic form uH);
                         calc &lt; COILS: length and inductance as numbers
+  --svg                 search: the plot as an SVG image (at most 10000 steps;
+                        more give exit status 64 and no output)
   -h, --help            print this help and exit
   --version             print the version and exit
 
@@ -65,6 +67,8 @@ Modes:
   --tsv                 search: 見出し行と、タブ区切りの数値
                         （ターン値、有理式 μＨ、対数式 μＨ）。
                         calc &lt; COILS: 長さとインダクタンスを数値で
+  --svg                 search: グラフを SVG 画像で（10000 ステップまで。
+                        それを超えると終了ステータス 64 で、何も書き出しません）
   -h, --help            このヘルプを表示して終了します
   --version             バージョンを表示して終了します
 

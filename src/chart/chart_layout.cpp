@@ -1,0 +1,69 @@
+#include "chart/chart_layout.h"
+
+#include <algorithm>
+
+#include "text/format_number.h"
+#include "text/number_pattern.h"
+
+namespace aircoil::chart_layout {
+namespace {
+
+constexpr double kTitleBand = kFontPixels + 2 * kGap;  // an axis title and the room around it
+
+std::size_t longestLabel(const ChartAxis& axis) {
+    std::size_t longest = 1;
+    for (const AxisTick& tick : axis.ticks) longest = std::max(longest, tick.label.size());
+    return longest;
+}
+
+constexpr NumberPattern kTurnValuePattern = fixedPattern("###.##");
+
+std::string turnsText(double value) { return formatNumber(value, kTurnValuePattern).value_or(""); }
+std::string inductanceText(double value) {
+    return formatNumber(value, kInductancePattern).value_or("");
+}
+
+}  // namespace
+
+PlotArea plotArea(const SearchChart& chart, double width, double height) {
+    const double left = kTitleBand +
+                        static_cast<double>(longestLabel(chart.inductanceAxis)) * kLabelAdvance +
+                        kGap + kTickLength;
+    const double bottomMargin = kTickLength + kGap + kFontPixels + kTitleBand;
+    // The last turn label is centred on the axis's end: room for its right half.
+    const double right = std::max(
+        kMarginRight, static_cast<double>(longestLabel(chart.turnAxis)) * kLabelAdvance / 2 + kGap);
+    return {left, kMarginTop, std::max(1.0, width - left - right),
+            std::max(1.0, height - kMarginTop - bottomMargin)};
+}
+
+PlotPosition plotPosition(const SearchChart& chart, const PlotArea& area, double turnValue,
+                          double microhenries) {
+    return {area.left + chart.turnAxis.fraction(turnValue) * area.width,
+            area.bottom() - chart.inductanceAxis.fraction(microhenries) * area.height};
+}
+
+std::string chartDescription(const SearchChart& chart) {
+    const auto [least, most] = std::minmax_element(
+        chart.points.begin(), chart.points.end(),
+        [](const ChartPoint& a, const ChartPoint& b) { return a.microhenries < b.microhenries; });
+    std::string text =
+        std::string(kTurnAxisTitle) + " " + turnsText(chart.points.front().turnValue) + " … " +
+        turnsText(chart.points.back().turnValue) + "、" + std::to_string(chart.points.size()) +
+        " 点。" + std::string(kInductanceAxisTitle.substr(0, kInductanceAxisTitle.find(' '))) +
+        " " + inductanceText(least->microhenries) + " … " + inductanceText(most->microhenries) +
+        " μＨ";
+    text += chart.inductanceAxis.scale == AxisScale::Logarithmic ? "（対数目盛）。" : "。";
+    for (std::size_t k = 0; k < chart.lines.size(); ++k) {
+        const ChartLine& line = chart.lines[k];
+        // A stretch after the first starts on the previous form's last point.
+        const std::size_t first = k == 0 ? line.first : line.first + 1;
+        text += std::string(line.regime == CoilRegime::RationalForm ? kRationalLegend
+                                                                    : kLogarithmicLegend) +
+                ": T " + turnsText(chart.points[first].turnValue) + " … " +
+                turnsText(chart.points[line.last].turnValue) + "。";
+    }
+    return text;
+}
+
+}  // namespace aircoil::chart_layout

@@ -1,0 +1,327 @@
+// `aircoil search --svg`: the plot as SVG. Its points are read back two ways and compared with
+// what `aircoil search --tsv` writes for the same search: the exact numbers in the metadata,
+// and the drawn curve through the axis's own tick marks and labels.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/run_commands.h"
+#include "cli/search_svg.h"
+#include "support/case_name.h"
+
+namespace aircoil {
+namespace {
+
+using testing_support::CaseName;
+
+struct CommandRun {
+    std::string out;
+    std::string err;
+    int status;
+};
+
+std::string readAll(std::FILE* file) {
+    std::string text;
+    std::rewind(file);
+    for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file))
+        text.push_back(static_cast<char>(c));
+    return text;
+}
+
+CommandRun search(const CoilTexts& coil, const char* steps, bool svg) {
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    cli::Output output(out, err);
+    const int status =
+        svg ? cli::runSearchSvg(coil, steps, output) : cli::runSearch(coil, steps, true, output);
+    CommandRun run{readAll(out), readAll(err), status};
+    std::fclose(out);
+    std::fclose(err);
+    return run;
+}
+
+// ---- reading the two outputs -------------------------------------------------------------------
+
+struct TsvRow {
+    double turns;
+    std::optional<double> rational, logarithmic;
+};
+
+std::optional<double> field(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    return std::strtod(text.c_str(), nullptr);
+}
+
+std::vector<TsvRow> parseTsv(const std::string& text) {
+    std::vector<TsvRow> rows;
+    std::size_t at = text.find('\n') + 1;  // after the header
+    while (at < text.size()) {
+        const std::size_t end = text.find('\n', at);
+        const std::string line = text.substr(at, end - at);
+        const std::size_t tab1 = line.find('\t');
+        const std::size_t tab2 = line.find('\t', tab1 + 1);
+        rows.push_back({std::strtod(line.c_str(), nullptr),
+                        field(line.substr(tab1 + 1, tab2 - tab1 - 1)),
+                        field(line.substr(tab2 + 1))});
+        at = end + 1;
+    }
+    return rows;
+}
+
+// The elements named `tag` ("<line ", ...), each as its text up to '>' and what follows up to
+// the next '<' (a text element's content).
+struct Element {
+    std::string tag;
+    std::string content;
+
+    std::string attribute(const std::string& name) const {
+        const std::size_t at = tag.find(" " + name + "=\"");
+        if (at == std::string::npos) return {};
+        const std::size_t start = at + name.size() + 3;
+        return tag.substr(start, tag.find('"', start) - start);
+    }
+    double number(const std::string& name) const {
+        return std::strtod(attribute(name).c_str(), nullptr);
+    }
+};
+
+std::vector<Element> elements(const std::string& svg, const std::string& opening) {
+    std::vector<Element> found;
+    for (std::size_t at = svg.find(opening); at != std::string::npos;
+         at = svg.find(opening, at + 1)) {
+        const std::size_t close = svg.find('>', at);
+        const std::size_t next = svg.find('<', close);
+        found.push_back({svg.substr(at, close - at), svg.substr(close + 1, next - close - 1)});
+    }
+    return found;
+}
+
+struct SvgPoint {
+    double turns, microhenries;
+    std::string form;
+};
+
+std::vector<SvgPoint> metadataPoints(const std::string& svg) {
+    std::vector<SvgPoint> points;
+    for (const Element& e : elements(svg, "<aircoil:point ")) {
+        points.push_back({e.number("turns"), e.number("microhenries"), e.attribute("form")});
+    }
+    return points;
+}
+
+// The drawn curve's vertices in order, a vertex shared by two stretches counted once.
+std::vector<std::pair<double, double>> drawnCurve(const std::string& svg) {
+    std::vector<std::pair<double, double>> vertices;
+    for (const Element& e : elements(svg, "<polyline ")) {
+        if (e.attribute("class").find("legend") != std::string::npos) continue;
+        const std::string list = e.attribute("points");
+        bool first = true;
+        for (std::size_t at = 0; at < list.size();) {
+            char* end = nullptr;
+            const double x = std::strtod(list.c_str() + at, &end);
+            const double y = std::strtod(end + 1, &end);
+            at = static_cast<std::size_t>(end - list.c_str()) + 1;
+            if (first && !vertices.empty()) {
+                EXPECT_EQ(vertices.back(), std::make_pair(x, y)) << "stretches must join";
+            } else {
+                vertices.emplace_back(x, y);
+            }
+            first = false;
+        }
+    }
+    return vertices;
+}
+
+// An axis as the drawing shows it: tick marks (their pixel positions) and their labels.
+struct DrawnAxis {
+    std::vector<double> pixels;
+    std::vector<double> values;
+    bool logarithmic = false;
+
+    // The pixel position of `value`, interpolated between the outer ticks.
+    double pixelOf(double value) const {
+        const auto t = [this](double v) { return logarithmic ? std::log10(v) : v; };
+        const double share =
+            (t(value) - t(values.front())) / (t(values.back()) - t(values.front()));
+        return pixels.front() + share * (pixels.back() - pixels.front());
+    }
+};
+
+// A tick label as the program writes numbers: "6.", ".5", "2.e297", and zero as a lone point.
+std::optional<double> labelValue(const std::string& text) {
+    if (text == ".") return 0.0;
+    if (text.empty()) return std::nullopt;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (*end != '\0') return std::nullopt;
+    return value;
+}
+
+// Decides between a linear and a logarithmic reading by which one puts every tick in place.
+void chooseScale(DrawnAxis& axis) {
+    for (const bool logarithmic : {false, true}) {
+        axis.logarithmic = logarithmic;
+        bool fits = true;
+        for (std::size_t i = 0; i < axis.values.size(); ++i) {
+            if (logarithmic && axis.values[i] <= 0) fits = false;
+            if (fits && std::fabs(axis.pixelOf(axis.values[i]) - axis.pixels[i]) > 0.02)
+                fits = false;
+        }
+        if (fits) return;
+    }
+    ADD_FAILURE() << "the ticks fit neither a linear nor a logarithmic axis";
+}
+
+std::pair<DrawnAxis, DrawnAxis> drawnAxes(const std::string& svg) {
+    DrawnAxis across, up;
+    for (const Element& e : elements(svg, "<line ")) {
+        if (e.attribute("stroke") != "#000000") continue;
+        if (e.number("x1") == e.number("x2") && e.number("y2") - e.number("y1") == 5.0) {
+            across.pixels.push_back(e.number("x1"));
+        } else if (e.number("y1") == e.number("y2") && e.number("x2") - e.number("x1") == 5.0) {
+            up.pixels.push_back(e.number("y1"));
+        }
+    }
+    for (const Element& e : elements(svg, "<text ")) {
+        const std::optional<double> value = labelValue(e.content);
+        if (!value) continue;
+        if (e.attribute("text-anchor") == "middle") across.values.push_back(*value);
+        if (e.attribute("text-anchor") == "end") up.values.push_back(*value);
+    }
+    EXPECT_EQ(across.pixels.size(), across.values.size());
+    EXPECT_EQ(up.pixels.size(), up.values.size());
+    EXPECT_GE(across.values.size(), 2u);
+    EXPECT_GE(up.values.size(), 2u);
+    chooseScale(across);
+    chooseScale(up);
+    return {across, up};
+}
+
+// ---- the table ---------------------------------------------------------------------------------
+
+struct SvgCase {
+    const char* name;
+    CoilTexts coil;
+    const char* steps;
+    int status;
+    std::size_t rows;
+
+    friend void PrintTo(const SvgCase& c, std::ostream* os) { *os << c.name; }
+};
+
+// clang-format off
+const SvgCase kCases[] = {
+    {"form_switch_in_the_middle", {"20", "1", "5"}, "8", cli::kExitOk, 8},
+    {"one_point", {"20", "1", "5"}, "1", cli::kExitOk, 1},
+    {"equal_values", {"20", "0", "5"}, "5", cli::kExitOk, 5},
+    {"logarithmic_axis", {"20", "1", "0"}, "1000", cli::kExitOk, 1000},
+    {"huge_values", {"1e100", "1e100", "0"}, "6", cli::kExitOk, 6},
+    {"tiny_values", {"1e-100", "1e-100", "0"}, "6", cli::kExitOk, 6},
+    {"failing_step_ends_the_plot", {"20", "1e101", "0"}, "100", cli::kExitRefused, 9},
+    {"no_rows", {"20", "1", "5"}, "0", cli::kExitOk, 0},
+    {"every_step_up_to_the_limit", {"20", "0.01", "1"}, "10000", cli::kExitOk, 10000},
+};
+// clang-format on
+
+class SearchSvg : public testing::TestWithParam<SvgCase> {};
+
+TEST_P(SearchSvg, PointsAreTheTsvRows) {
+    const SvgCase& c = GetParam();
+    const CommandRun svg = search(c.coil, c.steps, true);
+    const CommandRun tsv = search(c.coil, c.steps, false);
+    EXPECT_EQ(svg.status, c.status);
+    EXPECT_EQ(tsv.status, c.status);
+    ASSERT_TRUE(svg.out.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg "));
+    ASSERT_TRUE(svg.out.ends_with("</svg>\n"));
+
+    const std::vector<TsvRow> rows = parseTsv(tsv.out);
+    const std::vector<SvgPoint> points = metadataPoints(svg.out);
+    ASSERT_EQ(rows.size(), c.rows);
+    ASSERT_EQ(points.size(), c.rows);
+    const double b = std::strtod(c.coil.coilDiameter.data(), nullptr);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i + 1));
+        EXPECT_EQ(points[i].turns, rows[i].turns);
+        // The form that applied at this step: rational while 2·T <= b.
+        const bool rational = 2 * rows[i].turns <= b;
+        EXPECT_EQ(points[i].form, rational ? "rational" : "logarithmic");
+        EXPECT_EQ(points[i].microhenries, rational ? rows[i].rational : rows[i].logarithmic);
+    }
+    if (c.rows == 0) return;
+
+    // The drawn curve passes through every row, read through the axes' own ticks.
+    const std::vector<std::pair<double, double>> curve = drawnCurve(svg.out);
+    ASSERT_EQ(curve.size(), c.rows);
+    const auto [across, up] = drawnAxes(svg.out);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i + 1));
+        EXPECT_NEAR(curve[i].first, across.pixelOf(points[i].turns), 0.02);
+        EXPECT_NEAR(curve[i].second, up.pixelOf(points[i].microhenries), 0.02);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SearchSvg, testing::ValuesIn(kCases), CaseName());
+
+TEST(SearchSvgLimit, MoreStepsThanTheLimitWriteNothingAndEndWithUsage) {
+    for (const char* steps : {"10001", "1e300"}) {
+        const CommandRun run = search({"20", "0.01", "1"}, steps, true);
+        SCOPED_TRACE(steps);
+        EXPECT_EQ(run.status, cli::kExitUsage);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err,
+                  "aircoil: search --svg: more than 10000 steps; the plot draws at most 10000 "
+                  "(--tsv writes any number)\nTry 'aircoil --help'.\n");
+    }
+}
+
+TEST(SearchSvgTexts, TitleShowsTheTextsEscaped) {
+    const CommandRun run = search({"20<b>&\"'", "1\x01\xff", "5"}, "2", true);
+    EXPECT_EQ(run.status, cli::kExitOk);
+    EXPECT_NE(run.out.find(
+                  "<title id=\"title\">aircoil search --coil-diameter 20&lt;b&gt;&amp;&quot;"
+                  "&apos; --wire-diameter 1\xEF\xBF\xBD\xEF\xBF\xBD --turns 5 --steps 2</title>"),
+              std::string::npos)
+        << run.out.substr(0, 800);
+    EXPECT_EQ(run.out.find("<b>"), std::string::npos);
+    EXPECT_NE(run.out.find(">巻数 T</text>"), std::string::npos);
+    EXPECT_NE(run.out.find(">インダクタンス μＨ</text>"), std::string::npos);
+}
+
+struct XmlTextCase {
+    const char* name;
+    std::string text;
+    std::string escaped;
+
+    friend void PrintTo(const XmlTextCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class XmlText : public testing::TestWithParam<XmlTextCase> {};
+
+TEST_P(XmlText, EscapesMarkupAndReplacesWhatXmlCannotHold) {
+    EXPECT_EQ(cli::xmlText(GetParam().text), GetParam().escaped);
+}
+
+// clang-format off
+const XmlTextCase kXmlTexts[] = {
+    {"plain", "20mm", "20mm"},
+    {"markup", "<a href=\"x\">&'", "&lt;a href=&quot;x&quot;&gt;&amp;&apos;"},
+    {"japanese_kept", "インダクタンス μＨ", "インダクタンス μＨ"},
+    {"tab_and_line_breaks_kept", "a\tb\nc\rd", "a\tb\nc\rd"},
+    {"control_character", std::string("a\x01" "b\0c", 5), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD" "c"},
+    {"invalid_byte", "1\xff", "1\xEF\xBF\xBD"},
+    {"overlong_slash", "\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+    {"truncated_sequence", "\xE3\x81", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+    {"noncharacter_fffe", "\xEF\xBF\xBE", "\xEF\xBF\xBD"},
+    {"surrogate", "\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Table, XmlText, testing::ValuesIn(kXmlTexts), CaseName());
+
+}  // namespace
+}  // namespace aircoil
