@@ -6,7 +6,7 @@
 // what the core (in node) answers for the boxes' texts. The same seed gives the same actions.
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { instantiateCore } from '../page/aircoil.js';
+import { pathToFileURL } from 'node:url';
 import { calculateCases, searchCases, site, typeable, watchProblems, windowPainted } from './support.js';
 
 export const VIEWPORTS = [[320, 568], [360, 740], [390, 844], [412, 915], [740, 360], [1000, 560], [1280, 800]];
@@ -88,6 +88,8 @@ function targets() {
  * or throws with the seed, the action's number and the last actions.
  */
 export async function runMonkey(browser, url, { seed, count, log = () => {} }) {
+  // The page's own core wrapper as built (it imports the interface numbers the build writes).
+  const { instantiateCore } = await import(pathToFileURL(join(site, 'aircoil.js')).href);
   const core = await instantiateCore(readFileSync(join(site, 'aircoil.wasm')));
   const g = generator(seed);
   const bad = texts();
