@@ -47,8 +47,9 @@ void FromCharsBaseline(benchmark::State& state) {
 }
 BENCHMARK(FromCharsBaseline)->DenseRange(0, 3);
 
-const std::array<const NumberPattern*, 5> kPatterns = {&kInductancePattern, &kLengthPattern, &kStepPattern,
-                                                       &kRationalColumnPattern, &kLogarithmicColumnPattern};
+const std::array<const NumberPattern*, 5> kPatterns = {&kInductancePattern, &kLengthPattern,
+                                                       &kStepPattern, &kRationalColumnPattern,
+                                                       &kLogarithmicColumnPattern};
 
 void FormatNumber(benchmark::State& state) {
     const NumberPattern& pattern = *kPatterns[static_cast<std::size_t>(state.range(0))];
@@ -86,7 +87,8 @@ BENCHMARK(ToCharsScientific15Baseline);
 
 void PullSearchRows(benchmark::State& state) {
     for (auto _ : state) {
-        SearchRun run = SearchCommand({.coilDiameter = "20", .wireDiameter = "1", .turns = "5"}, "1e300");
+        SearchRun run =
+            SearchCommand({.coilDiameter = "20", .wireDiameter = "1", .turns = "5"}, "1e300");
         for (int i = 0; i < 20000; ++i) benchmark::DoNotOptimize(run.next());  // 10,000 rows
     }
     state.SetItemsProcessed(10000 * state.iterations());

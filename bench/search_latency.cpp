@@ -33,7 +33,7 @@ int main(int argc, char* argv[]) {
         ms.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("steps %s: median %.3f ms, p90 %.3f ms over %d clicks\n", steps.toLocal8Bit().constData(),
-                ms[ms.size() / 2], ms[ms.size() * 9 / 10], clicks);
+    std::printf("steps %s: median %.3f ms, p90 %.3f ms over %d clicks\n",
+                steps.toLocal8Bit().constData(), ms[ms.size() / 2], ms[ms.size() * 9 / 10], clicks);
     return 0;
 }

@@ -120,5 +120,4 @@ AIRCOIL_EXPORT int aircoil_format_number(int pattern, double value) {
     output = *text;
     return 1;
 }
-
 }

@@ -42,5 +42,4 @@ double aircoil_read_number();
 // formatNumber with one of the five patterns (an AircoilPattern): 1 with the text in the
 // output, 0 when the value has none.
 int aircoil_format_number(int pattern, double value);
-
 }

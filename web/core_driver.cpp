@@ -47,8 +47,10 @@ std::string bytes(const std::string& hex) {
 
 void setInput(AircoilSlot slot, const std::string& hex) {
     const std::string text = bytes(hex);
-    if (!text.empty()) std::memcpy(aircoil_input(slot, text.size()), text.data(), text.size());
-    else aircoil_input(slot, 0);
+    if (!text.empty())
+        std::memcpy(aircoil_input(slot, text.size()), text.data(), text.size());
+    else
+        aircoil_input(slot, 0);
 }
 
 std::string output() { return std::string(aircoil_output(), aircoil_output_size()); }
@@ -123,7 +125,8 @@ std::string answer(const std::vector<std::string>& f) {
         return bitsOf(aircoil_read_number());
     }
     if (kind == "P") return commandLineSearch(f);
-    if (kind == "F") return aircoil_format_number(std::stoi(f.at(1)), doubleOf(f.at(2))) ? output() : "-";
+    if (kind == "F")
+        return aircoil_format_number(std::stoi(f.at(1)), doubleOf(f.at(2))) ? output() : "-";
     return "?";
 }
 

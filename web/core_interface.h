@@ -24,7 +24,6 @@ enum AircoilPattern {
 
 // What aircoil_search_status answers.
 enum AircoilSearchStatus { kSearchRunning, kSearchCompleted, kSearchStopped };
-
 }
 
 namespace aircoil::web {

@@ -15,16 +15,18 @@ template <typename Table>
 std::string frozenObject(std::string_view name, const Table& table) {
     std::string out = "export const " + std::string(name) + " = Object.freeze({";
     for (const auto& entry : table) {
-        out += "\n  " + std::string(entry.name) + ": " + std::to_string(static_cast<int>(entry.value)) + ',';
+        out += "\n  " + std::string(entry.name) + ": " +
+               std::to_string(static_cast<int>(entry.value)) + ',';
     }
     return out + "\n});\n";
 }
 
 std::string module() {
-    return "// Written by the build from web/core_interface.h: the numbers of the core's interface.\n"
+    return "// Written by the build from web/core_interface.h: the numbers of the core's "
+           "interface.\n"
            "// Input slots of aircoil_input.\n" +
-           frozenObject("SLOT", aircoil::web::kSlots) +
-           "// Patterns of aircoil_format_number.\n" + frozenObject("PATTERN", aircoil::web::kPatterns) +
+           frozenObject("SLOT", aircoil::web::kSlots) + "// Patterns of aircoil_format_number.\n" +
+           frozenObject("PATTERN", aircoil::web::kPatterns) +
            "// States aircoil_search_status answers.\n" +
            frozenObject("SEARCH", aircoil::web::kSearchStatuses);
 }

@@ -88,11 +88,13 @@ PixelRect pixels(TwipRect r) {
 
 PixelRect united(PixelRect a, PixelRect b) {
     const int left = std::min(a.left, b.left), top = std::min(a.top, b.top);
-    return {left, top, std::max(a.right(), b.right()) - left, std::max(a.bottom(), b.bottom()) - top};
+    return {left, top, std::max(a.right(), b.right()) - left,
+            std::max(a.bottom(), b.bottom()) - top};
 }
 
 std::string placed(PixelRect r) {
-    return "left:" + px(r.left) + ";top:" + px(r.top) + ";width:" + px(r.width) + ";height:" + px(r.height);
+    return "left:" + px(r.left) + ";top:" + px(r.top) + ";width:" + px(r.width) +
+           ";height:" + px(r.height);
 }
 
 // ---- the style sheet ----
@@ -157,8 +159,10 @@ PixelRect bandBounds(Band band) {
 std::vector<std::vector<Band>> narrowRows() {
     std::vector<std::vector<Band>> rows;
     for (const Band band : kBands) {
-        if (sharesRow(band) && !rows.empty()) rows.back().push_back(band);
-        else rows.push_back({band});
+        if (sharesRow(band) && !rows.empty())
+            rows.back().push_back(band);
+        else
+            rows.push_back({band});
     }
     return rows;
 }
@@ -170,13 +174,16 @@ PixelRect rowBounds(const std::vector<Band>& row) {
 }
 
 // Narrower than the window: its parts are stacked.
-std::string narrowQuery() { return "(max-width: " + number(toPixels(kClientArea.width) - 0.02) + "px)"; }
+std::string narrowQuery() {
+    return "(max-width: " + number(toPixels(kClientArea.width) - 0.02) + "px)";
+}
 
 std::string scheme() {
-    const std::string families = '"' + std::string(kFontFamily) + "\", " + std::string(kFallbackFamilies);
-    return "--family:" + families + ";--window:" + hex(kWindowColour) + ";--text:" + hex(kTextColour) +
-           ";--button-face:" + hex(kButtonFaceColour) + ";--highlight:" + hex(kHighlightColour) +
-           ";--disabled-text:" + hex(kDisabledTextColour);
+    const std::string families =
+        '"' + std::string(kFontFamily) + "\", " + std::string(kFallbackFamilies);
+    return "--family:" + families + ";--window:" + hex(kWindowColour) +
+           ";--text:" + hex(kTextColour) + ";--button-face:" + hex(kButtonFaceColour) +
+           ";--highlight:" + hex(kHighlightColour) + ";--disabled-text:" + hex(kDisabledTextColour);
 }
 
 // On a narrow screen the rows are stacked in table order and each band scaled as a whole by its
@@ -187,14 +194,17 @@ std::string narrowRules() {
     int order = 0;
     for (const std::vector<Band>& row : narrowRows()) {
         out += rule("#Row" + std::string(bandName(row.front())),
-                    "order:" + std::to_string(order++) + ";--row-width:" + std::to_string(rowBounds(row).width));
+                    "order:" + std::to_string(order++) +
+                        ";--row-width:" + std::to_string(rowBounds(row).width));
         int previousRight = 0;
         for (const Band band : row) {
             const PixelRect b = bandBounds(band);
-            std::string style = "--band-left:" + std::to_string(b.left) + ";--band-top:" + std::to_string(b.top) +
+            std::string style = "--band-left:" + std::to_string(b.left) +
+                                ";--band-top:" + std::to_string(b.top) +
                                 ";--band-width:" + std::to_string(b.width) +
                                 ";--band-height:" + std::to_string(b.height);
-            if (band != row.front()) style += ";--band-gap:" + std::to_string(b.left - previousRight);
+            if (band != row.front())
+                style += ";--band-gap:" + std::to_string(b.left - previousRight);
             out += rule("#Band" + std::string(bandName(band)), style);
             previousRight = b.right();
         }
@@ -212,7 +222,8 @@ std::string narrowRules() {
 std::string layoutSheet() {
     std::string out = "/* Written by page_gen from the window's layout table: do not edit. */\n";
     out += rule(":root", scheme());
-    out += rule("#Form1", placed(pixels(kClientArea)) + ";font-size:" + number(kDefaultFontPoints) + "pt");
+    out += rule("#Form1",
+                placed(pixels(kClientArea)) + ";font-size:" + number(kDefaultFontPoints) + "pt");
     out += rule("#Image1", placed(pixels(kImage1)));
     out += rule("#Lines", placed(linesBounds()));
     eachControl([&](const ControlEntry& entry) { out += controlRule(entry); });
@@ -223,7 +234,8 @@ std::string layoutSheet() {
 
 std::string accessible(const ControlEntry& entry) {
     std::string attributes;
-    if (!entry.accessibleName.empty()) attributes += " aria-label=\"" + escaped(entry.accessibleName) + '"';
+    if (!entry.accessibleName.empty())
+        attributes += " aria-label=\"" + escaped(entry.accessibleName) + '"';
     if (!entry.accessibleDescription.empty()) {
         attributes += " aria-description=\"" + escaped(entry.accessibleDescription) + '"';
     }
@@ -236,11 +248,14 @@ std::string control(const ControlEntry& entry, bool first) {
     switch (entry.kind) {
         case ControlKind::Label: {
             const std::string tag = entry.band == Band::Title ? "h1" : "div";
-            return '<' + tag + id + " class=\"label\">" + escaped(entry.caption) + "</" + tag + ">\n";
+            return '<' + tag + id + " class=\"label\">" + escaped(entry.caption) + "</" + tag +
+                   ">\n";
         }
         case ControlKind::TextBox:
-            return "<input" + id + " class=\"box\" type=\"text\" autocomplete=\"off\" spellcheck=\"false\"" +
-                   " autocapitalize=\"off\"" + accessible(entry) + (first ? " autofocus" : "") + ">\n";
+            return "<input" + id +
+                   " class=\"box\" type=\"text\" autocomplete=\"off\" spellcheck=\"false\"" +
+                   " autocapitalize=\"off\"" + accessible(entry) + (first ? " autofocus" : "") +
+                   ">\n";
         case ControlKind::Button:
             return "<button" + id + " class=\"button\" type=\"button\"" + accessible(entry) + '>' +
                    escaped(entry.caption) + "</button>\n";
@@ -261,9 +276,9 @@ std::string linesCanvas() {
                 std::to_string(toPixels(line.x2) - bounds.left) + ' ' +
                 std::to_string(toPixels(line.y2) - bounds.top);
     }
-    return "<canvas id=\"Lines\" aria-hidden=\"true\" width=\"" + std::to_string(bounds.width) + "\" height=\"" +
-           std::to_string(bounds.height) + "\" data-size=\"" + size(bounds) + "\" data-lines=\"" + ends +
-           "\"></canvas>\n";
+    return "<canvas id=\"Lines\" aria-hidden=\"true\" width=\"" + std::to_string(bounds.width) +
+           "\" height=\"" + std::to_string(bounds.height) + "\" data-size=\"" + size(bounds) +
+           "\" data-lines=\"" + ends + "\"></canvas>\n";
 }
 
 std::string pictureCanvas() {
@@ -271,17 +286,20 @@ std::string pictureCanvas() {
     for (const PictureShape& shape : kCoilDrawing) {
         if (!shapes.empty()) shapes += ';';
         shapes += shape.kind == PictureShape::Kind::Ellipse ? 'E' : 'S';
-        for (const int v : {shape.x1, shape.y1, shape.x2, shape.y2}) shapes += ' ' + std::to_string(v);
+        for (const int v : {shape.x1, shape.y1, shape.x2, shape.y2})
+            shapes += ' ' + std::to_string(v);
     }
-    return "<canvas id=\"Image1\" role=\"img\" aria-label=\"" + escaped(kImage1AccessibleName) + "\" width=\"" +
-           std::to_string(kPictureWidth) + "\" height=\"" + std::to_string(kPictureHeight) +
-           "\" data-size=\"" + size(pixels(kImage1)) + "\" data-shapes=\"" + shapes + "\"></canvas>\n";
+    return "<canvas id=\"Image1\" role=\"img\" aria-label=\"" + escaped(kImage1AccessibleName) +
+           "\" width=\"" + std::to_string(kPictureWidth) + "\" height=\"" +
+           std::to_string(kPictureHeight) + "\" data-size=\"" + size(pixels(kImage1)) +
+           "\" data-shapes=\"" + shapes + "\"></canvas>\n";
 }
 
 // The first control of `row` in focus order, or -1 for a row without boxes and buttons.
 int firstFocus(const std::vector<Band>& row) {
     for (std::size_t i = 0; i < kFocusOrder.size(); ++i) {
-        if (std::find(row.begin(), row.end(), kFocusOrder[i].band) != row.end()) return static_cast<int>(i);
+        if (std::find(row.begin(), row.end(), kFocusOrder[i].band) != row.end())
+            return static_cast<int>(i);
     }
     return -1;
 }
@@ -296,7 +314,8 @@ std::vector<std::vector<Band>> markupOrder() {
         previous = first >= 0 ? first : previous + 0.5;
         keyed.emplace_back(previous, row);
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::vector<Band>> order;
     for (const auto& entry : keyed) order.push_back(entry.second);
     return order;
@@ -306,8 +325,9 @@ std::vector<std::vector<Band>> markupOrder() {
 // a wide screen neither the band nor its row is a box at all (aircoil.css), so the window is
 // as before.
 std::string bandMarkup(Band band, bool& first) {
-    std::string out = "<div id=\"Band" + std::string(bandName(band)) + "\" class=\"band\" data-width=\"" +
-                      std::to_string(bandBounds(band).width) + "\"><div class=\"band-inner\">\n";
+    std::string out = "<div id=\"Band" + std::string(bandName(band)) +
+                      "\" class=\"band\" data-width=\"" + std::to_string(bandBounds(band).width) +
+                      "\"><div class=\"band-inner\">\n";
     if (band == Band::Drawing) out += pictureCanvas() + linesCanvas();
     for (const ControlEntry& entry : kLabels) {
         if (entry.band == band) out += control(entry, false);
@@ -321,14 +341,16 @@ std::string bandMarkup(Band band, bool& first) {
 }
 
 std::string rowMarkup(const std::vector<Band>& row, bool& first) {
-    std::string out = "<div id=\"Row" + std::string(bandName(row.front())) + "\" class=\"band-row\">\n";
+    std::string out =
+        "<div id=\"Row" + std::string(bandName(row.front())) + "\" class=\"band-row\">\n";
     for (const Band band : row) out += bandMarkup(band, first);
     return out + "</div>\n";
 }
 
 std::string form1() {
-    std::string out = "<div id=\"Form1\" class=\"form\" role=\"group\" aria-label=\"" + escaped(kWindowCaption) +
-                      "\" data-height=\"" + std::to_string(toPixels(kClientArea.height)) + "\" data-narrow=\"" +
+    std::string out = "<div id=\"Form1\" class=\"form\" role=\"group\" aria-label=\"" +
+                      escaped(kWindowCaption) + "\" data-height=\"" +
+                      std::to_string(toPixels(kClientArea.height)) + "\" data-narrow=\"" +
                       narrowQuery() + "\">\n";
     out += "<div id=\"PrintArea\" class=\"print-area\" aria-live=\"polite\"></div>\n";
     bool first = true;
@@ -337,12 +359,18 @@ std::string form1() {
 }
 
 std::string warning() {
-    return "<dialog id=\"Warning\" role=\"alertdialog\" data-repeats=\"" + std::to_string(kWarningRepeats) +
+    return "<dialog id=\"Warning\" role=\"alertdialog\" data-repeats=\"" +
+           std::to_string(kWarningRepeats) +
            "\" aria-labelledby=\"WarningTitle\" aria-describedby=\"WarningText\">\n"
-           "<div class=\"caption\" id=\"WarningTitle\">" + escaped(kApplicationTitle) + "</div>\n"
+           "<div class=\"caption\" id=\"WarningTitle\">" +
+           escaped(kApplicationTitle) +
+           "</div>\n"
            "<div class=\"message\"><span class=\"icon\" aria-hidden=\"true\">!</span>"
-           "<span id=\"WarningText\">" + escaped(kWarningText) + "</span></div>\n"
-           "<div class=\"buttons\"><button id=\"WarningOk\" type=\"button\" autofocus>OK</button></div>\n"
+           "<span id=\"WarningText\">" +
+           escaped(kWarningText) +
+           "</span></div>\n"
+           "<div class=\"buttons\"><button id=\"WarningOk\" type=\"button\" "
+           "autofocus>OK</button></div>\n"
            "</dialog>\n";
 }
 

@@ -36,8 +36,8 @@ public:
     void line(const double* values, std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) {
             if (i > 0) buffer_[used_++] = '\t';
-            const auto result = std::to_chars(buffer_.data() + used_,
-                                              buffer_.data() + buffer_.size(), values[i]);
+            const auto result =
+                std::to_chars(buffer_.data() + used_, buffer_.data() + buffer_.size(), values[i]);
             used_ = static_cast<std::size_t>(result.ptr - buffer_.data());
         }
         buffer_[used_++] = '\n';

@@ -10,7 +10,9 @@
 
 class QuitAfterFirstFrame : public QObject {
 public:
-    explicit QuitAfterFirstFrame(QWidget* window) : window_(window) { window->installEventFilter(this); }
+    explicit QuitAfterFirstFrame(QWidget* window) : window_(window) {
+        window->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {

@@ -36,14 +36,15 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The value of a CARDINAL or WINDOW property of one element, if the window has it.
-std::optional<unsigned long> longProperty(Display* display, Window window, Atom property, Atom type) {
+std::optional<unsigned long> longProperty(Display* display, Window window, Atom property,
+                                          Atom type) {
     Atom actualType = None;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     std::optional<unsigned long> value;
-    if (XGetWindowProperty(display, window, property, 0, 1, False, type, &actualType, &format, &count,
-                           &after, &data) == Success &&
+    if (XGetWindowProperty(display, window, property, 0, 1, False, type, &actualType, &format,
+                           &count, &after, &data) == Success &&
         data != nullptr && actualType == type && format == 32 && count == 1) {
         value = *reinterpret_cast<unsigned long*>(data);
     }
@@ -53,7 +54,8 @@ std::optional<unsigned long> longProperty(Display* display, Window window, Atom 
 
 // Whether `window` or a window inside it (a frame holds the client) belongs to process `pid`.
 bool belongsTo(Display* display, Window window, pid_t pid, Atom pidAtom, int depth = 2) {
-    if (longProperty(display, window, pidAtom, XA_CARDINAL) == static_cast<unsigned long>(pid)) return true;
+    if (longProperty(display, window, pidAtom, XA_CARDINAL) == static_cast<unsigned long>(pid))
+        return true;
     if (depth == 0) return false;
     Window root = None, parent = None;
     Window* children = nullptr;
@@ -97,7 +99,8 @@ bool windowManagerRuns(Display* display, Window root) {
 // The next event within `deadline`, if one comes.
 std::optional<XEvent> nextEvent(Display* display, Clock::time_point deadline) {
     while (XPending(display) == 0) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0) return std::nullopt;
         pollfd fd{ConnectionNumber(display), POLLIN, 0};
         poll(&fd, 1, static_cast<int>(left.count()));

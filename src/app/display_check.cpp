@@ -127,8 +127,9 @@ std::optional<std::string> windowProblem(const DisplayEnvironment& environment,
     std::string reasons;
     for (const Kind kind : *kinds) {
         const std::optional<std::string> reason =
-            kind == Kind::X11 ? tryX11(environment, probes)
-                              : tryWayland(environment, probes, environment.qpaPlatform.has_value());
+            kind == Kind::X11
+                ? tryX11(environment, probes)
+                : tryWayland(environment, probes, environment.qpaPlatform.has_value());
         if (!reason) return std::nullopt;
         if (reasons.find(*reason) != std::string::npos) continue;  // "wayland;wayland-egl"
         reasons += reasons.empty() ? "" : " and ";

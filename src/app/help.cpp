@@ -18,7 +18,8 @@ std::string helpText() {
             "  aircoil\n"
             "  aircoil calc --coil-diameter TEXT --wire-diameter TEXT --turns TEXT\n"
             "  aircoil calc [--tsv] < COILS\n"
-            "  aircoil search --coil-diameter TEXT --wire-diameter TEXT --turns TEXT --steps TEXT [--tsv | --svg]\n"
+            "  aircoil search --coil-diameter TEXT --wire-diameter TEXT --turns TEXT --steps TEXT "
+            "[--tsv | --svg]\n"
             "  aircoil --help | -h\n"
             "  aircoil --version\n\n") +
         QCoreApplication::translate(

@@ -88,11 +88,10 @@ struct CommandShape {
     bool takesSvg;
 };
 
-constexpr std::array<TextOption, 3> kCalcOptions{TextOption::CoilDiameter,
-                                                 TextOption::WireDiameter, TextOption::Turns};
-constexpr std::array<TextOption, 4> kSearchOptions{TextOption::CoilDiameter,
-                                                   TextOption::WireDiameter, TextOption::Turns,
-                                                   TextOption::Steps};
+constexpr std::array<TextOption, 3> kCalcOptions{TextOption::CoilDiameter, TextOption::WireDiameter,
+                                                 TextOption::Turns};
+constexpr std::array<TextOption, 4> kSearchOptions{
+    TextOption::CoilDiameter, TextOption::WireDiameter, TextOption::Turns, TextOption::Steps};
 
 std::string_view optionName(TextOption option) {
     return kTextOptions[static_cast<std::size_t>(option)].name;
@@ -109,7 +108,8 @@ bool knows(const CommandShape& shape, TextOption option) {
 std::optional<ParsedArguments> calculateBatch(const CommandShape& shape, CommandOptions& options) {
     if (shape.mode != Mode::Calculate) return std::nullopt;
     bool anyCoilOption = false;
-    for (const TextOption option : shape.required) anyCoilOption = anyCoilOption || options.text(option);
+    for (const TextOption option : shape.required)
+        anyCoilOption = anyCoilOption || options.text(option);
     if (!anyCoilOption) return Invocation{.mode = Mode::CalculateBatch, .tsv = options.tsv};
     if (options.tsv) return problem("calc: option '--tsv' is for coils read from standard input");
     return std::nullopt;
@@ -129,7 +129,8 @@ ParsedArguments finished(const CommandShape& shape, CommandOptions& options) {
     if (!missing.empty()) {
         return problem(std::string(shape.name) + ": missing " + missing);
     }
-    if (options.tsv && options.svg) return problem("options '--tsv' and '--svg' exclude each other");
+    if (options.tsv && options.svg)
+        return problem("options '--tsv' and '--svg' exclude each other");
     Invocation invocation{.mode = shape.mode,
                           .coil = {.coilDiameter = *options.text(TextOption::CoilDiameter),
                                    .wireDiameter = *options.text(TextOption::WireDiameter),
@@ -273,7 +274,8 @@ ParsedArguments parseArguments(std::span<const std::string_view> arguments) {
     if (first == "--help" || first == "-h") return Invocation{.mode = Mode::Help};
     if (first == "--version") return Invocation{.mode = Mode::Version};
     if (first.starts_with("-") && first != "-") {
-        const std::string_view name = first.substr(0, first.starts_with("--") ? first.find('=') : first.npos);
+        const std::string_view name =
+            first.substr(0, first.starts_with("--") ? first.find('=') : first.npos);
         if (name == "--help" || name == "--version") {
             return problem("option " + quoted(name) + " takes no value");
         }

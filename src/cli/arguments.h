@@ -11,11 +11,11 @@ namespace aircoil::cli {
 
 // What the command line asks for.
 enum class Mode {
-    Window,     // no argument: the window
-    Help,       // --help or -h
-    Version,    // --version
-    Calculate,  // calc: the length and the inductance
-    Search,     // search: the table of step values
+    Window,          // no argument: the window
+    Help,            // --help or -h
+    Version,         // --version
+    Calculate,       // calc: the length and the inductance
+    Search,          // search: the table of step values
     CalculateBatch,  // calc without coil options: one coil per line of standard input
 };
 

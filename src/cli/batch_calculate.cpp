@@ -31,8 +31,9 @@ std::optional<std::string> answer(const LineFields& fields, bool tsv, std::strin
                ", expected 3 (coil diameter, wire diameter, turns)";
     }
     // The same reading, checks and model as 計算 (CalculateCommand), and the same patterns.
-    const std::optional<CoilValues> values = calculateCoil(
-        {.coilDiameter = fields.texts[0], .wireDiameter = fields.texts[1], .turns = fields.texts[2]});
+    const std::optional<CoilValues> values = calculateCoil({.coilDiameter = fields.texts[0],
+                                                            .wireDiameter = fields.texts[1],
+                                                            .turns = fields.texts[2]});
     if (!values) {
         out += '\t';
         return std::string(layout::kWarningText);
@@ -57,7 +58,8 @@ LineFields splitFields(std::string_view line) {
     const char separator = separatorOf(line);
     for (;;) {
         const std::size_t cut = line.find(separator);
-        if (fields.count < LineFields::kCoilFields) fields.texts[fields.count] = line.substr(0, cut);
+        if (fields.count < LineFields::kCoilFields)
+            fields.texts[fields.count] = line.substr(0, cut);
         ++fields.count;
         if (cut == std::string_view::npos) return fields;
         line.remove_prefix(cut + 1);
@@ -79,8 +81,8 @@ namespace {
 
 // One line read: its answer appended to `out`, and the reason when it is refused; nothing
 // appended and no reason for the header.
-std::optional<std::string> answerLine(const LineReader::Line& line, std::uint64_t number,
-                                      bool tsv, const BatchLimits& limits, std::string& out) {
+std::optional<std::string> answerLine(const LineReader::Line& line, std::uint64_t number, bool tsv,
+                                      const BatchLimits& limits, std::string& out) {
     if (line.overlong) {
         out += "\t\n";
         return "longer than " + std::to_string(limits.line) + " bytes";
@@ -105,7 +107,8 @@ int runCalculateBatch(int input, bool tsv, Output& output, const BatchLimits& li
         pending.clear();
         return !writeFailed;
     };
-    LineReader reader(input, [&] { writeFailed = !writePending() || !output.flush(); }, limits);
+    LineReader reader(
+        input, [&] { writeFailed = !writePending() || !output.flush(); }, limits);
     std::uint64_t number = 0;
     bool refused = false;
     const auto endStatus = [&refused](int status) {
@@ -114,7 +117,8 @@ int runCalculateBatch(int input, bool tsv, Output& output, const BatchLimits& li
     while (const std::optional<LineReader::Line> line = reader.next()) {
         if (writeFailed) return endStatus(output.failure());
         ++number;
-        if (const std::optional<std::string> problem = answerLine(*line, number, tsv, limits, pending)) {
+        if (const std::optional<std::string> problem =
+                answerLine(*line, number, tsv, limits, pending)) {
             refused = true;
             output.note("line " + std::to_string(number) + ": " + *problem);
         }
@@ -122,7 +126,8 @@ int runCalculateBatch(int input, bool tsv, Output& output, const BatchLimits& li
     }
     if (!writePending() || !output.flush()) return endStatus(output.failure());
     if (reader.error() != 0) {
-        output.note(std::string("aircoil: cannot read the input: ") + std::strerror(reader.error()));
+        output.note(std::string("aircoil: cannot read the input: ") +
+                    std::strerror(reader.error()));
         return kExitOutput;
     }
     return endStatus(kExitOk);

@@ -20,7 +20,6 @@ struct LineLimits {
 
 class LineReader {
 public:
-
     struct Line {
         std::string_view text;  // valid until the next call of next(); empty when overlong
         bool overlong = false;  // longer than the limit: its bytes were read and dropped

@@ -88,8 +88,8 @@ int runSearch(const CoilTexts& coil, std::string_view steps, bool tsv, Output& o
     if (tsv && !output.line(kSearchTsvHeader)) return output.failure();
     while (const std::optional<PrintLine> line = run.next()) {
         if (line->isBlank()) continue;
-        const bool written = tsv ? output.line(searchRowTsv(run.rowValues()))
-                                 : output.line(searchRowText(*line));
+        const bool written =
+            tsv ? output.line(searchRowTsv(run.rowValues())) : output.line(searchRowText(*line));
         if (!written) return output.failure();
     }
     if (!output.flush()) return output.failure();

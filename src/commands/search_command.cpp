@@ -18,8 +18,7 @@ SearchRun::SearchRun(const SearchInputs& inputs) : inputs_(inputs) {}
 
 std::optional<PrintLine> SearchRun::next() {
     switch (phase_) {
-        case Phase::StepNext:
-            return beginStep();
+        case Phase::StepNext: return beginStep();
         case Phase::RowNext:
             phase_ = Phase::StepNext;
             if (step_ == std::numeric_limits<std::uint64_t>::max()) {
@@ -31,8 +30,7 @@ std::optional<PrintLine> SearchRun::next() {
         case Phase::ClosingNext:
             finish(SearchStatus::Completed);
             return PrintLine{};  // the closing blank line
-        case Phase::Finished:
-            return std::nullopt;
+        case Phase::Finished: return std::nullopt;
     }
     return std::nullopt;
 }
@@ -64,11 +62,11 @@ std::optional<PrintLine> SearchRun::beginStep() {
     }
     // t is finite (the model had a value for it) and so are the carried values: every one of
     // them has a text.
-    pendingRow_ = PrintLine{
-        kRowColumn,
-        {*formatNumber(t, kStepPattern),
-         *formatNumber(rowValues_.rational.value_or(0.0), kRationalColumnPattern),
-         *formatNumber(rowValues_.logarithmic.value_or(0.0), kLogarithmicColumnPattern)}};
+    pendingRow_ =
+        PrintLine{kRowColumn,
+                  {*formatNumber(t, kStepPattern),
+                   *formatNumber(rowValues_.rational.value_or(0.0), kRationalColumnPattern),
+                   *formatNumber(rowValues_.logarithmic.value_or(0.0), kLogarithmicColumnPattern)}};
     phase_ = Phase::RowNext;
     return PrintLine{};
 }

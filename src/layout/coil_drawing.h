@@ -59,10 +59,11 @@ constexpr std::array<PictureShape, kShapes> makeShapes() {
         const int left = kBodyLeft + turn * kTurnWidth;
         const int right = left + kTurnWidth;
         shapes[n++] = {Kind::Ellipse, left, kOuterTop, right, kOuterBottom};
-        shapes[n++] = {Kind::Ellipse, left + kInnerInset, kInnerTop, right - kInnerInset, kInnerBottom};
+        shapes[n++] = {Kind::Ellipse, left + kInnerInset, kInnerTop, right - kInnerInset,
+                       kInnerBottom};
     }
-    for (const auto [left, top] : {std::array{kLeftLeadLeft, kLeftLeadTop},
-                                   std::array{kRightLeadLeft, kRightLeadTop}}) {
+    for (const auto [left, top] :
+         {std::array{kLeftLeadLeft, kLeftLeadTop}, std::array{kRightLeadLeft, kRightLeadTop}}) {
         const int right = left + kLeadWidth;
         shapes[n++] = {Kind::Segment, left, top, left, kLeadBottom};
         shapes[n++] = {Kind::Segment, right, top, right, kLeadBottom};

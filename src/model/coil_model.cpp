@@ -58,9 +58,7 @@ Checked f1(Checked x) {
 }
 
 // Cubic correction of the logarithmic form.
-Checked f2(Checked x) {
-    return kF2Linear * x + kF2Square * (x * x) - kF2Cube * (x * x * x);
-}
+Checked f2(Checked x) { return kF2Linear * x + kF2Square * (x * x) - kF2Cube * (x * x * x); }
 
 // A rational approximation for short coils (2·a <= b), in nanohenries.
 Checked rationalForm(Checked n, Checked a, Checked b) {
@@ -88,8 +86,8 @@ Checked logarithmicForm(Checked n, Checked a, Checked b) {
 std::optional<CoilResult> evaluateCoil(double n, double a, double b) {
     const CoilRegime regime =
         (2.0 * a <= b) ? CoilRegime::RationalForm : CoilRegime::LogarithmicForm;
-    const Checked q = regime == CoilRegime::RationalForm ? rationalForm(n, a, b)
-                                                         : logarithmicForm(n, a, b);
+    const Checked q =
+        regime == CoilRegime::RationalForm ? rationalForm(n, a, b) : logarithmicForm(n, a, b);
     const std::optional<double> microhenries = (q / kNanohenriesPerMicrohenry).value();
     if (!microhenries) return std::nullopt;
     return CoilResult{regime, *microhenries};

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -147,8 +147,9 @@ Scaled scaledRounded(const Decimal& decimal, int decimals) {
 bool appendFormattedNumber(std::string& out, double value, const NumberPattern& pattern) {
     if (!std::isfinite(value)) return false;
     const auto decimals = static_cast<std::size_t>(pattern.decimals);
-    const Scaled scaled = value == 0.0 ? Scaled::digit('0')
-                                       : scaledRounded(toDecimal(std::fabs(value)), pattern.decimals);
+    const Scaled scaled = value == 0.0
+                              ? Scaled::digit('0')
+                              : scaledRounded(toDecimal(std::fabs(value)), pattern.decimals);
     // The last `decimals` digits are the fraction, with zeros in front where the rounded
     // number has fewer digits; the ones before them the integer part.
     const std::size_t size = scaled.size();
@@ -160,7 +161,8 @@ bool appendFormattedNumber(std::string& out, double value, const NumberPattern& 
     };
     std::size_t fractionEnd = decimals;
     while (fractionEnd > 0 && fractionDigit(fractionEnd - 1) == '0') --fractionEnd;
-    const bool showsMinus = std::signbit(value) && !(integerBegin == integerEnd && fractionEnd == 0);
+    const bool showsMinus =
+        std::signbit(value) && !(integerBegin == integerEnd && fractionEnd == 0);
 
     const std::size_t start = out.size();
     out.resize(start + pattern.prefix.size() + (showsMinus ? 1 : 0) + (integerEnd - integerBegin) +

@@ -19,7 +19,7 @@ enum class Kind { Skip, Digit, Point, Plus, Minus, Exponent, Other };
 
 struct Token {
     Kind kind;
-    char digit;        // '0'..'9' for Kind::Digit
+    char digit;          // '0'..'9' for Kind::Digit
     std::size_t length;  // bytes taken from the text
 };
 
@@ -28,15 +28,20 @@ Token classify(std::string_view text) {
     if (!decoded) return {Kind::Other, 0, 1};
     char32_t c = decoded->codePoint;
     if (c >= 0xFF01 && c <= 0xFF5E) c -= 0xFF01 - 0x21;  // full-width ASCII block
-    if (c == 0x3000) c = ' ';                           // ideographic space
+    if (c == 0x3000) c = ' ';                            // ideographic space
     const std::size_t length = decoded->length;
     if (c >= '0' && c <= '9') return {Kind::Digit, static_cast<char>(c), length};
     switch (c) {
-        case ' ': case '\t': case '\n': return {Kind::Skip, 0, length};
+        case ' ':
+        case '\t':
+        case '\n': return {Kind::Skip, 0, length};
         case '.': return {Kind::Point, 0, length};
         case '+': return {Kind::Plus, 0, length};
         case '-': return {Kind::Minus, 0, length};
-        case 'E': case 'e': case 'D': case 'd': return {Kind::Exponent, 0, length};
+        case 'E':
+        case 'e':
+        case 'D':
+        case 'd': return {Kind::Exponent, 0, length};
         default: return {Kind::Other, 0, length};
     }
 }
@@ -168,7 +173,7 @@ constexpr std::array<double, 23> kExactPowersOfTen = {
     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr std::int64_t kLargestExactPower = 22;
 constexpr std::uint64_t kLargestExactInteger = std::uint64_t{1} << 53;  // and every integer below
-constexpr int kShortDigits = 19;          // significant digits that always fit a std::uint64_t
+constexpr int kShortDigits = 19;  // significant digits that always fit a std::uint64_t
 constexpr int kShortExponentDigits = 3;
 // One multiplication or division of two exact doubles is then correctly rounded.
 constexpr bool kDoubleArithmetic = FLT_EVAL_METHOD == 0;
@@ -256,7 +261,8 @@ std::optional<double> exactMagnitude(const ShortDecimal& d) {
         return std::nullopt;
     }
     const auto mantissa = static_cast<double>(d.digits);
-    const double power = kExactPowersOfTen[static_cast<std::size_t>(d.exponent < 0 ? -d.exponent : d.exponent)];
+    const double power =
+        kExactPowersOfTen[static_cast<std::size_t>(d.exponent < 0 ? -d.exponent : d.exponent)];
     return d.exponent < 0 ? mantissa / power : mantissa * power;
 }
 

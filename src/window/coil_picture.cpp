@@ -16,7 +16,8 @@ QPointF pixelCentre(int column, int row) { return QPointF(column + 0.5, row + 0.
 void drawShape(QPainter& painter, const layout::PictureShape& shape) {
     switch (shape.kind) {
         case layout::PictureShape::Kind::Ellipse:
-            painter.drawEllipse(QRectF(pixelCentre(shape.x1, shape.y1), pixelCentre(shape.x2, shape.y2)));
+            painter.drawEllipse(
+                QRectF(pixelCentre(shape.x1, shape.y1), pixelCentre(shape.x2, shape.y2)));
             break;
         case layout::PictureShape::Kind::Segment:
             painter.drawLine(pixelCentre(shape.x1, shape.y1), pixelCentre(shape.x2, shape.y2));

@@ -13,9 +13,9 @@ const QStringList& installedFamilies() {
     static const QStringList families = [] {
         const QString tableFamily = QString::fromUtf8(
             layout::kFontFamily.data(), static_cast<qsizetype>(layout::kFontFamily.size()));
-        const QStringList preferred = {tableFamily, QStringLiteral("IPAPGothic"),
-                                       QStringLiteral("IPAexGothic"), QStringLiteral("Noto Sans CJK JP"),
-                                       QStringLiteral("VL PGothic")};
+        const QStringList preferred = {
+            tableFamily, QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"),
+            QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic")};
         const QStringList all = QFontDatabase::families();
         QStringList installed;
         for (const QString& family : preferred) {

@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -86,7 +86,7 @@ QWidget* makeTextBox(const layout::ControlEntry& entry, QWidget* parent) {
 QWidget* makeButton(const layout::ControlEntry& entry, QWidget* parent) {
     auto* button = new QPushButton(fromUtf8(entry.caption), parent);
     button->setAutoFillBackground(true);  // opaque to its corners, above the print area
-    button->setAutoDefault(false);  // Enter in a box runs nothing
+    button->setAutoDefault(false);        // Enter in a box runs nothing
     button->setDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
     return button;

@@ -35,12 +35,12 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void calculate();   // 計算
-    void search();      // サーチ
-    void endProgram();  // 終わり
-    void showWarning();  // the program's one warning, as often as it is always shown
-    void copyTable();    // コピー: the printed rows onto the clipboard
-    void showChart();    // グラフ: the printed rows as a plot in a window of its own
+    void calculate();     // 計算
+    void search();        // サーチ
+    void endProgram();    // 終わり
+    void showWarning();   // the program's one warning, as often as it is always shown
+    void copyTable();     // コピー: the printed rows onto the clipboard
+    void showChart();     // グラフ: the printed rows as a plot in a window of its own
     void refreshChart();  // an open グラフ window follows the printed rows
     void clearPrinted();
     void buildCopyAction();
@@ -50,22 +50,22 @@ private:
     int lowestVisibleRow() const;
 
     // The boxes and buttons by role; their object names are the form's (Text1, Command1, ...).
-    QLineEdit* coilDiameterBox_ = nullptr;  // Text1: b
-    QLineEdit* wireDiameterBox_ = nullptr;  // Text2
-    QLineEdit* lengthBox_ = nullptr;        // Text3: a, output
-    QLineEdit* turnsBox_ = nullptr;         // Text4
-    QLineEdit* inductanceBox_ = nullptr;    // Text5: output
-    QLineEdit* stepsBox_ = nullptr;         // Text8: step count of the search
+    QLineEdit* coilDiameterBox_ = nullptr;    // Text1: b
+    QLineEdit* wireDiameterBox_ = nullptr;    // Text2
+    QLineEdit* lengthBox_ = nullptr;          // Text3: a, output
+    QLineEdit* turnsBox_ = nullptr;           // Text4
+    QLineEdit* inductanceBox_ = nullptr;      // Text5: output
+    QLineEdit* stepsBox_ = nullptr;           // Text8: step count of the search
     QPushButton* calculateButton_ = nullptr;  // Command1
     QPushButton* endButton_ = nullptr;        // Command2
     QPushButton* searchButton_ = nullptr;     // Command4
     PrintArea printArea_;
-    PrintedTable printedTable_;         // the rows in printArea_, for コピー
-    QAction* copyAction_ = nullptr;     // コピー, also Ctrl+C while no box has the focus
-    QAction* chartAction_ = nullptr;    // グラフ
+    PrintedTable printedTable_;           // the rows in printArea_, for コピー
+    QAction* copyAction_ = nullptr;       // コピー, also Ctrl+C while no box has the focus
+    QAction* chartAction_ = nullptr;      // グラフ
     ChartWindow* chartWindow_ = nullptr;  // made by the first グラフ, a child of this window
-    std::vector<QRect> linePixels_;  // the 22 lines as logical pixels, drawn over the picture
-    QImage picture_;                 // drawn at the device pixel ratio last painted at
+    std::vector<QRect> linePixels_;       // the 22 lines as logical pixels, drawn over the picture
+    QImage picture_;                      // drawn at the device pixel ratio last painted at
 };
 
 }  // namespace aircoil

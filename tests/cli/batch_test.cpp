@@ -6,11 +6,11 @@
 #include <unistd.h>
 
 #include <charconv>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
-#include <stdexcept>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,7 +29,8 @@ const std::string kWarning = "ゼロ以上再入力";
 
 std::vector<std::string> cleanEnvironment(std::vector<std::string> variables = {}) {
     for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
-        if (const char* value = std::getenv(name)) variables.push_back(std::string(name) + "=" + value);
+        if (const char* value = std::getenv(name))
+            variables.push_back(std::string(name) + "=" + value);
     }
     return variables;
 }
@@ -89,7 +90,8 @@ TEST(BatchCalculate, SharedTableAsOneFileGivesWhatCalcGivesForEachRow) {
         // The rewritten texts read as the originals do, so the row still tests what it names.
         ASSERT_EQ(readNumber(fields[0]), readNumber(c.input.coilDiameter)) << c.name;
         ASSERT_EQ(readNumber(fields[1]), readNumber(c.input.wireDiameter)) << c.name;
-        ASSERT_EQ(readNumber(lineEndingOfLastField(fields[2])), readNumber(c.input.turns)) << c.name;
+        ASSERT_EQ(readNumber(lineEndingOfLastField(fields[2])), readNumber(c.input.turns))
+            << c.name;
         input += fields[0] + "\t" + fields[1] + "\t" + fields[2] + "\n";
     }
     const ProgramRun batch = runWithInput({"calc"}, input);
@@ -113,8 +115,10 @@ TEST(BatchCalculate, SharedTableAsOneFileGivesWhatCalcGivesForEachRow) {
                  c.input.wireDiameter, "--turns", c.input.turns},
                 cleanEnvironment());
             const std::vector<std::string> calcLines = lines(calc.out);
-            if (calc.exitStatus == 0 && calcLines.size() == 2) expected = calcLines[0] + "\t" + calcLines[1];
-        } else if (c.expected) {  // no argument holds a NUL: the table's answer, which calc's own tests check
+            if (calc.exitStatus == 0 && calcLines.size() == 2)
+                expected = calcLines[0] + "\t" + calcLines[1];
+        } else if (c.expected) {  // no argument holds a NUL: the table's answer, which calc's own
+                                  // tests check
             expected = c.expected->length + "\t" + c.expected->inductance;
         }
         EXPECT_EQ(shown[row], expected);
@@ -169,8 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
                   kShown, "", 0},
         BatchCase{"header_with_units_and_digits_in_words", "b (mm)\td1 (mm)\tturns\n20\t1\t20\n",
                   kShown, "", 0},
-        BatchCase{"refused_first_line_is_a_coil_not_a_header", "0,1,5\n20,1,20\n",
-                  "\t\n" + kShown, "line 1: " + kWarning + "\n", 2},
+        BatchCase{"refused_first_line_is_a_coil_not_a_header", "0,1,5\n20,1,20\n", "\t\n" + kShown,
+                  "line 1: " + kWarning + "\n", 2},
         BatchCase{"a_letter_among_numbers_is_a_coil", "x,1,20\n", "\t\n",
                   "line 1: " + kWarning + "\n", 2},
         BatchCase{"only_the_first_line_can_be_a_header", "b,d,n\nb,d,n\n", "\t\n",
@@ -179,16 +183,24 @@ INSTANTIATE_TEST_SUITE_P(
                   "line 1: 0" + kFieldCount, 2},
         BatchCase{"crlf_endings", "coil,wire,turns\r\n20,1,20\r\n20,0.5,10\r\n",
                   kShown + "5.\t.3211\n", "", 0},
-        BatchCase{"byte_order_mark_at_the_start", "\xEF\xBB\xBF" "20,1,20\n", kShown, "", 0},
+        BatchCase{"byte_order_mark_at_the_start",
+                  "\xEF\xBB\xBF"
+                  "20,1,20\n",
+                  kShown, "", 0},
         BatchCase{"tab_separated_line_keeps_its_decimal_comma", "20\t1,5\t20\n", kShown, "", 0},
-        BatchCase{"units_blanks_and_full_width_as_in_a_box", " 20 mm ,１,２０ターン\n", kShown, "", 0},
+        BatchCase{"units_blanks_and_full_width_as_in_a_box", " 20 mm ,１,２０ターン\n", kShown, "",
+                  0},
         BatchCase{"last_line_without_line_feed", "20,1,20", kShown, "", 0},
         BatchCase{"empty_input", "", "", "", 0},
         BatchCase{"wrong_field_counts", "20,1\n20,1,20,5\n\n20,1,20\n", "\t\n\t\n\t\n" + kShown,
                   "line 1: 2" + kFieldCount + "line 2: 4" + kFieldCount + "line 3: 0" + kFieldCount,
                   2},
-        BatchCase{"invalid_utf8_and_nul_read_as_in_a_box", "20,1\xff" "5,20\n20,\xff" "1,20\n20,1\0"
-                  "5,20\n"s, kShown + "\t\n" + kShown, "line 2: " + kWarning + "\n", 2},
+        BatchCase{"invalid_utf8_and_nul_read_as_in_a_box",
+                  "20,1\xff"
+                  "5,20\n20,\xff"
+                  "1,20\n20,1\0"
+                  "5,20\n"s,
+                  kShown + "\t\n" + kShown, "line 2: " + kWarning + "\n", 2},
         BatchCase{"line_at_the_limit", "20,1,20" + std::string(65536 - 7, ' ') + "\n", kShown, "",
                   0},
         BatchCase{"overlong_line_is_refused_and_skipped",
@@ -233,7 +245,8 @@ TEST(BatchCalculate, SomeCoilOptionsAreStillAUsageError) {
 }
 
 TEST(BatchCalculate, UnreadableInputIsReportedWithStatus74) {
-    const ProgramRun r = testing_support::runProgram(AIRCOIL_PROGRAM, {"calc"}, cleanEnvironment(), "/");
+    const ProgramRun r =
+        testing_support::runProgram(AIRCOIL_PROGRAM, {"calc"}, cleanEnvironment(), "/");
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "aircoil: cannot read the input: Is a directory\n");
     EXPECT_EQ(r.exitStatus, 74);

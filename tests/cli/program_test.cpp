@@ -27,7 +27,8 @@ const std::string kWarningLine = "ゼロ以上再入力\n";
 // The sanitizer build's settings pass through every environment, however clean.
 std::vector<std::string> cleanEnvironment(std::vector<std::string> variables) {
     for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
-        if (const char* value = std::getenv(name)) variables.push_back(std::string(name) + "=" + value);
+        if (const char* value = std::getenv(name))
+            variables.push_back(std::string(name) + "=" + value);
     }
     return variables;
 }
@@ -81,8 +82,15 @@ class SearchCommandLine : public testing::TestWithParam<cases::SearchCase> {
 protected:
     std::vector<std::string> arguments() const {
         const cases::SearchCase& c = GetParam();
-        return {"search", "--coil-diameter", c.input.coilDiameter, "--wire-diameter",
-                c.input.wireDiameter, "--turns", c.input.turns, "--steps", c.steps};
+        return {"search",
+                "--coil-diameter",
+                c.input.coilDiameter,
+                "--wire-diameter",
+                c.input.wireDiameter,
+                "--turns",
+                c.input.turns,
+                "--steps",
+                c.steps};
     }
     void SetUp() override {
         const cases::SearchCase& c = GetParam();
@@ -149,8 +157,7 @@ TEST_P(SearchCommandLine, TsvHoldsTheNumbersTheRowsShow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SharedTable, SearchCommandLine,
-                         testing::ValuesIn(cases::loadSearchCases()),
-                         caseName<cases::SearchCase>);
+                         testing::ValuesIn(cases::loadSearchCases()), caseName<cases::SearchCase>);
 
 struct Misuse {
     const char* name;
@@ -217,9 +224,10 @@ TEST(CommandLine, HelpNamesEveryModeAndOptionInTheLocalesLanguage) {
             EXPECT_EQ(r.err, "");
             EXPECT_NE(r.out.find(language.marker), std::string::npos) << r.out;
             EXPECT_EQ(r.out.find(language.otherMarker), std::string::npos) << r.out;
-            for (const char* named : {"aircoil calc", "aircoil search", "--coil-diameter",
-                                      "--wire-diameter", "--turns", "--steps", "--tsv", "--svg",
-                                      "10000", "--version", "-h, --help", "64", "74", "ゼロ以上再入力"}) {
+            for (const char* named :
+                 {"aircoil calc", "aircoil search", "--coil-diameter", "--wire-diameter", "--turns",
+                  "--steps", "--tsv", "--svg", "10000", "--version", "-h, --help", "64", "74",
+                  "ゼロ以上再入力"}) {
                 EXPECT_NE(r.out.find(named), std::string::npos) << named;
             }
         }
@@ -234,9 +242,11 @@ TEST(CommandLine, WindowWithoutADisplayEndsWithOneLine) {
     };
     const NoDisplay starts[] = {
         {{"QT_QPA_PLATFORM=xcb"}, "no X11 display (DISPLAY is not set)"},
-        {{}, "no X11 display (DISPLAY is not set) and no Wayland display (WAYLAND_DISPLAY is not set)"},
-        {{"DISPLAY=:9876"}, "no X11 display (cannot connect to DISPLAY=:9876) and no Wayland "
-                            "display (WAYLAND_DISPLAY is not set)"},
+        {{},
+         "no X11 display (DISPLAY is not set) and no Wayland display (WAYLAND_DISPLAY is not set)"},
+        {{"DISPLAY=:9876"},
+         "no X11 display (cannot connect to DISPLAY=:9876) and no Wayland "
+         "display (WAYLAND_DISPLAY is not set)"},
     };
     for (const NoDisplay& start : starts) {
         const ProgramRun r = run({}, cleanEnvironment(start.environment));

@@ -62,7 +62,8 @@ TEST(SearchRowValues, AreTheNumbersTheRowShows) {
             ++rows;
             const SearchRowValues& v = run.rowValues();
             EXPECT_EQ(formatNumber(v.turnValue, kStepPattern), line->pieces[0]) << c.name;
-            EXPECT_EQ(formatNumber(v.rational.value_or(0.0), kRationalColumnPattern), line->pieces[1])
+            EXPECT_EQ(formatNumber(v.rational.value_or(0.0), kRationalColumnPattern),
+                      line->pieces[1])
                 << c.name;
             EXPECT_EQ(formatNumber(v.logarithmic.value_or(0.0), kLogarithmicColumnPattern),
                       line->pieces[2])
@@ -72,7 +73,8 @@ TEST(SearchRowValues, AreTheNumbersTheRowShows) {
             const std::string tsv = searchRowTsv(v);
             const std::vector<std::string> fields = tsvFields(tsv);
             ASSERT_EQ(fields.size(), 3u) << c.name << ": " << tsv;
-            EXPECT_EQ(readBack(fields[0]), std::optional<double>(v.turnValue)) << c.name << ": " << tsv;
+            EXPECT_EQ(readBack(fields[0]), std::optional<double>(v.turnValue))
+                << c.name << ": " << tsv;
             EXPECT_EQ(readBack(fields[1]), v.rational) << c.name << ": " << tsv;
             EXPECT_EQ(readBack(fields[2]), v.logarithmic) << c.name << ": " << tsv;
         }

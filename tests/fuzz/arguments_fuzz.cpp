@@ -19,7 +19,11 @@ bool printableUtf8(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+        std::size_t length = lead < 0x80    ? 1
+                             : lead >= 0xF0 ? 4
+                             : lead >= 0xE0 ? 3
+                             : lead >= 0xC2 ? 2
+                                            : 0;
         if (length == 0 || lead > 0xF4 || i + length > text.size()) return false;
         std::uint32_t code = length == 1 ? lead : lead & (0x7Fu >> length);
         for (std::size_t k = 1; k < length; ++k) {
@@ -40,7 +44,8 @@ bool printableUtf8(std::string_view text) {
 bool within(std::string_view part, std::span<const std::string_view> arguments) {
     if (part.empty()) return true;
     for (const std::string_view a : arguments) {
-        if (part.data() >= a.data() && part.data() + part.size() <= a.data() + a.size()) return true;
+        if (part.data() >= a.data() && part.data() + part.size() <= a.data() + a.size())
+            return true;
     }
     return false;
 }

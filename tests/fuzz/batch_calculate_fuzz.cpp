@@ -37,8 +37,8 @@ std::vector<std::string_view> cut(std::string_view text, char at) {
 std::string expectedAnswer(std::string_view line, bool tsv) {
     const cli::LineFields fields = cli::splitFields(line);
     if (fields.count != 3) return "";
-    const CoilTexts coil{.coilDiameter = fields.texts[0], .wireDiameter = fields.texts[1],
-                         .turns = fields.texts[2]};
+    const CoilTexts coil{
+        .coilDiameter = fields.texts[0], .wireDiameter = fields.texts[1], .turns = fields.texts[2]};
     if (tsv) return calculateCoil(coil) ? "accepted" : "";
     const CalculateOutcome outcome = CalculateCommand(coil);
     return outcome ? outcome->length + "\t" + outcome->inductance : "";

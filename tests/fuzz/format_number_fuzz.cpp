@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         require(written.has_value());
         require(testing_support::hasNumberShape(*written, *pattern));
-        require(written->find("inf") == std::string::npos && written->find("nan") == std::string::npos);
+        require(written->find("inf") == std::string::npos &&
+                written->find("nan") == std::string::npos);
         const std::string_view number = testing_support::numberPart(*written, *pattern);
         const double back = readNumber(number);
         if (std::fabs(value) < 1e308) {  // beyond that the rounded text may read as beyond range

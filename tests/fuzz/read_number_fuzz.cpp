@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto written = formatNumber(value, *pattern);
         require(written.has_value());
         require(testing_support::hasNumberShape(*written, *pattern));
-        require(written->find("inf") == std::string::npos && written->find("nan") == std::string::npos);
+        require(written->find("inf") == std::string::npos &&
+                written->find("nan") == std::string::npos);
         const double back = readNumber(testing_support::numberPart(*written, *pattern));
         // Near the top of the range, 15 significant digits can round past the largest double,
         // and such a text reads as beyond range.

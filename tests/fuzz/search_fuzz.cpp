@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             require(testing_support::hasNumberShape(line->pieces[1], kRationalColumnPattern));
             require(testing_support::hasNumberShape(line->pieces[2], kLogarithmicColumnPattern));
             for (const std::string& piece : line->pieces) {
-                require(piece.find("inf") == std::string::npos && piece.find("nan") == std::string::npos);
+                require(piece.find("inf") == std::string::npos &&
+                        piece.find("nan") == std::string::npos);
             }
         }
         expectBlank = !expectBlank;

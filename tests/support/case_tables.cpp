@@ -112,8 +112,12 @@ std::vector<SearchCase> loadSearchCases() {
         }
         const SearchStatus end =
             f[6] == "completed" ? SearchStatus::Completed : SearchStatus::StoppedOnBadStep;
-        cases.push_back({f[1], coilInput(f, 2), unescape(f[5]), end,
-                         static_cast<std::size_t>(std::stoul(f[7])), {}});
+        cases.push_back({f[1],
+                         coilInput(f, 2),
+                         unescape(f[5]),
+                         end,
+                         static_cast<std::size_t>(std::stoul(f[7])),
+                         {}});
     }
     return cases;
 }

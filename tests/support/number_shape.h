@@ -28,7 +28,8 @@ inline std::string_view numberPart(std::string_view text, const NumberPattern& p
     if (text.size() < pattern.prefix.size() + pattern.suffix.size() + 1) return {};
     if (text.substr(0, pattern.prefix.size()) != pattern.prefix) return {};
     if (text.substr(text.size() - pattern.suffix.size()) != pattern.suffix) return {};
-    return text.substr(pattern.prefix.size(), text.size() - pattern.prefix.size() - pattern.suffix.size());
+    return text.substr(pattern.prefix.size(),
+                       text.size() - pattern.prefix.size() - pattern.suffix.size());
 }
 
 inline bool hasNumberShape(std::string_view text, const NumberPattern& pattern) {

@@ -40,7 +40,8 @@ std::vector<CalculateCase> longTexts() {
         {"refuses_ten_thousand_digit_wire", {"20", "2" + std::string(9999, '0'), "20"}, {}},
         {"skips_ten_thousand_blanks", {"20", std::string(9999, ' ') + "1", "20"}, longCoil},
         {"ignores_ten_thousand_letter_tail", {"20", "1" + std::string(9999, 'x'), "20"}, longCoil},
-        {"reads_a_megabyte_of_threes", {"20", "0." + std::string(1 << 20, '3'), "20"},
+        {"reads_a_megabyte_of_threes",
+         {"20", "0." + std::string(1 << 20, '3'), "20"},
          CoilReadout{.inductance = "2.1484", .length = "6.67"}},
     };
 }

@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         CoilCase{"short_coil", 10, 5, 20, kRational, 0.3210759826204507},
         CoilCase{"one_turn_short_coil", 1, 1, 10, kRational, 0.00028889511081642126},
         CoilCase{"negative_turns_enter_squared", -20, 20, 20, kLogarithmic, 13.207520636599641},
-        CoilCase{"diameter_square_underflows_to_zero", 3, 7, 1e-200, kLogarithmic, 29.23466932824129},
+        CoilCase{"diameter_square_underflows_to_zero", 3, 7, 1e-200, kLogarithmic,
+                 29.23466932824129},
         CoilCase{"tiny_diameter", 1, 1, 1e-170, kLogarithmic, 0.3930189073506676}),
     CaseName());
 
@@ -69,7 +70,8 @@ const double kNaN = std::nan("");
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, CoilNoValue,
-    testing::Values(NoValueCase{"zero_diameter", 10, 10, 0}, NoValueCase{"minus_zero_diameter", 10, 1, -0.0},
+    testing::Values(NoValueCase{"zero_diameter", 10, 10, 0},
+                    NoValueCase{"minus_zero_diameter", 10, 1, -0.0},
                     NoValueCase{"zero_length_negative_diameter", 5, 0, -1},
                     NoValueCase{"negative_logarithm_argument", 5, 3, -1},
                     NoValueCase{"turns_square_overflows", 1e200, 1, 10},
@@ -83,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST(CoilModel, EveryValueReturnedIsFinite) {
-    const double magnitudes[] = {0.0, 1e-320, 1e-200, 1e-100, 1e-10, 0.5, 1, 20, 1e10, 1e100, 1e200, kMax};
+    const double magnitudes[] = {0.0, 1e-320, 1e-200, 1e-100, 1e-10, 0.5,
+                                 1,   20,     1e10,   1e100,  1e200, kMax};
     for (double n : magnitudes) {
         for (double a : magnitudes) {
             for (double b : magnitudes) {

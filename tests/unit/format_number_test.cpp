@@ -26,51 +26,72 @@ TEST_P(FormatTable, WritesThroughThePattern) {
     EXPECT_EQ(formatNumber(c.value, *c.pattern), c.expected) << c.value;
 }
 
-const NumberPattern* const kL = &kInductancePattern;     // "###.####"
-const NumberPattern* const kA = &kLengthPattern;         // "####.##"
-const NumberPattern* const kT = &kStepPattern;           // "###.## T"
+const NumberPattern* const kL = &kInductancePattern;         // "###.####"
+const NumberPattern* const kA = &kLengthPattern;             // "####.##"
+const NumberPattern* const kT = &kStepPattern;               // "###.## T"
 const NumberPattern* const kR = &kRationalColumnPattern;     // "     ####.###    μＨ"
 const NumberPattern* const kG = &kLogarithmicColumnPattern;  // "     ###.##   μＨ"
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, FormatTable,
-    testing::Values(FormatCase{"integer_length", 20, kA, "20."}, FormatCase{"no_leading_zero", 0.5, kA, ".5"}, FormatCase{"zero_is_a_point", 0, kA, "."},
-                    FormatCase{"trailing_point", 5, kA, "5."}, FormatCase{"no_trailing_zeros", 1.5, kA, "1.5"},
+    testing::Values(FormatCase{"integer_length", 20, kA, "20."},
+                    FormatCase{"no_leading_zero", 0.5, kA, ".5"},
+                    FormatCase{"zero_is_a_point", 0, kA, "."},
+                    FormatCase{"trailing_point", 5, kA, "5."},
+                    FormatCase{"no_trailing_zeros", 1.5, kA, "1.5"},
                     FormatCase{"inductance_four_decimals", 13.207520636599641, kL, "13.2075"},
                     FormatCase{"inductance_below_one", 0.3210759826204507, kL, ".3211"},
-                    FormatCase{"step_integer", 6, kT, "6. T"}, FormatCase{"step_two_decimals", 10.25, kT, "10.25 T"},
-                    FormatCase{"rational_column", 0.16, kR, "     .16    μＨ"}, FormatCase{"rational_column_zero", 0, kR, "     .    μＨ"},
-                    FormatCase{"logarithmic_column_zero", 0, kG, "     .   μＨ"}, FormatCase{"logarithmic_column", 1.53, kG, "     1.53   μＨ"},
-                    FormatCase{"more_integer_digits_than_hashes", 1234.5, kL, "1234.5"}, FormatCase{"nine_integer_digits", 123456789, kA, "123456789."}),
+                    FormatCase{"step_integer", 6, kT, "6. T"},
+                    FormatCase{"step_two_decimals", 10.25, kT, "10.25 T"},
+                    FormatCase{"rational_column", 0.16, kR, "     .16    μＨ"},
+                    FormatCase{"rational_column_zero", 0, kR, "     .    μＨ"},
+                    FormatCase{"logarithmic_column_zero", 0, kG, "     .   μＨ"},
+                    FormatCase{"logarithmic_column", 1.53, kG, "     1.53   μＨ"},
+                    FormatCase{"more_integer_digits_than_hashes", 1234.5, kL, "1234.5"},
+                    FormatCase{"nine_integer_digits", 123456789, kA, "123456789."}),
     CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Rounding, FormatTable,
-    testing::Values(FormatCase{"carries_into_integer_part", 0.99995, kL, "1."},       // carries into the integer part
+    testing::Values(FormatCase{"carries_into_integer_part", 0.99995, kL,
+                               "1."},  // carries into the integer part
                     FormatCase{"just_below_carry", 0.99994999, kL, ".9999"},
-                    FormatCase{"carries_to_two_digits", 9.995, kA, "10."}, FormatCase{"carries_to_four_digits", 999.9999999, kA, "1000."},
-                    FormatCase{"decimal_half_below_in_binary", 1.005, kA, "1.01"},      // a decimal half, just below in binary
-                    FormatCase{"another_decimal_half", 2.675, kA, "2.68"}, FormatCase{"exact_in_four_decimals", 1.0005, kL, "1.0005"},
-                    FormatCase{"half_of_last_decimal_rounds_up", 0.00005, kL, ".0001"}, FormatCase{"below_half_of_last_decimal", 0.0000499999, kL, "."},
-                    FormatCase{"binary_half_rounds_away", 0.125, kT, ".13 T"}, FormatCase{"binary_half_in_column", 0.0625, kR, "     .063    μＨ"},
-                    FormatCase{"rational_column_boundary_value", 1.0804882129474886, kR, "     1.08    μＨ"},
-                    FormatCase{"sum_of_inexact_decimals", 0.1 + 0.2, kL, ".3"}, FormatCase{"tiny_value", 1e-300, kL, "."},
-                    FormatCase{"below_half_in_length", 5e-5, kA, "."}, FormatCase{"half_in_length", 0.005, kA, ".01"}),
+                    FormatCase{"carries_to_two_digits", 9.995, kA, "10."},
+                    FormatCase{"carries_to_four_digits", 999.9999999, kA, "1000."},
+                    FormatCase{"decimal_half_below_in_binary", 1.005, kA,
+                               "1.01"},  // a decimal half, just below in binary
+                    FormatCase{"another_decimal_half", 2.675, kA, "2.68"},
+                    FormatCase{"exact_in_four_decimals", 1.0005, kL, "1.0005"},
+                    FormatCase{"half_of_last_decimal_rounds_up", 0.00005, kL, ".0001"},
+                    FormatCase{"below_half_of_last_decimal", 0.0000499999, kL, "."},
+                    FormatCase{"binary_half_rounds_away", 0.125, kT, ".13 T"},
+                    FormatCase{"binary_half_in_column", 0.0625, kR, "     .063    μＨ"},
+                    FormatCase{"rational_column_boundary_value", 1.0804882129474886, kR,
+                               "     1.08    μＨ"},
+                    FormatCase{"sum_of_inexact_decimals", 0.1 + 0.2, kL, ".3"},
+                    FormatCase{"tiny_value", 1e-300, kL, "."},
+                    FormatCase{"below_half_in_length", 5e-5, kA, "."},
+                    FormatCase{"half_in_length", 0.005, kA, ".01"}),
     CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Negative, FormatTable,
-    testing::Values(FormatCase{"integer", -20, kA, "-20."}, FormatCase{"below_one", -0.5, kA, "-.5"},
+    testing::Values(FormatCase{"integer", -20, kA, "-20."},
+                    FormatCase{"below_one", -0.5, kA, "-.5"},
                     FormatCase{"rounds_away_from_zero", -1.005, kA, "-1.01"},  // away from zero
-                    FormatCase{"in_column", -0.16, kR, "     -.16    μＨ"}, FormatCase{"step", -6, kT, "-6. T"},
-                    FormatCase{"minus_zero_has_no_sign", -0.0, kA, "."}, FormatCase{"rounds_to_zero_without_sign", -0.001, kA, "."},
-                    FormatCase{"just_below_half_without_sign", -0.004999, kA, "."}, FormatCase{"half_keeps_sign", -0.005, kA, "-.01"}),
+                    FormatCase{"in_column", -0.16, kR, "     -.16    μＨ"},
+                    FormatCase{"step", -6, kT, "-6. T"},
+                    FormatCase{"minus_zero_has_no_sign", -0.0, kA, "."},
+                    FormatCase{"rounds_to_zero_without_sign", -0.001, kA, "."},
+                    FormatCase{"just_below_half_without_sign", -0.004999, kA, "."},
+                    FormatCase{"half_keeps_sign", -0.005, kA, "-.01"}),
     CaseName());
 
 TEST(FormatNumber, HugeValuesWriteEveryIntegerDigit) {
     EXPECT_EQ(formatNumber(1e300, kInductancePattern), "1" + std::string(300, '0') + ".");
     const double largest = std::numeric_limits<double>::max();  // 1.79769313486232e308 at 15 digits
-    EXPECT_EQ(formatNumber(largest, kLengthPattern), "179769313486232" + std::string(294, '0') + ".");
+    EXPECT_EQ(formatNumber(largest, kLengthPattern),
+              "179769313486232" + std::string(294, '0') + ".");
     EXPECT_EQ(formatNumber(-largest, kRationalColumnPattern),
               "     -179769313486232" + std::string(294, '0') + ".    μＨ");
     EXPECT_EQ(formatNumber(123456789012345678.0, kLengthPattern), "123456789012346000.");
@@ -110,11 +131,16 @@ TEST_P(PatternParse, FindsTheDigitField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Patterns, PatternParse,
-    testing::Values(PatternCase{"inductance", "###.####", true, "", "", 4}, PatternCase{"step_with_suffix", "###.## T", true, "", " T", 2},
-                    PatternCase{"column_with_prefix_and_suffix", "     ####.###    μＨ", true, "     ", "    μＨ", 3},
-                    PatternCase{"no_decimals", "#.", true, "", "", 0}, PatternCase{"hash_in_suffix", "x#.#y#", true, "x", "y#", 1},
-                    PatternCase{"empty", "", false, "", "", 0}, PatternCase{"no_hashes", "no digits", false, "", "", 0},
-                    PatternCase{"no_point", "###", false, "", "", 0}, PatternCase{"no_integer_hash", ".##", false, "", "", 0},
+    testing::Values(PatternCase{"inductance", "###.####", true, "", "", 4},
+                    PatternCase{"step_with_suffix", "###.## T", true, "", " T", 2},
+                    PatternCase{"column_with_prefix_and_suffix", "     ####.###    μＨ", true,
+                                "     ", "    μＨ", 3},
+                    PatternCase{"no_decimals", "#.", true, "", "", 0},
+                    PatternCase{"hash_in_suffix", "x#.#y#", true, "x", "y#", 1},
+                    PatternCase{"empty", "", false, "", "", 0},
+                    PatternCase{"no_hashes", "no digits", false, "", "", 0},
+                    PatternCase{"no_point", "###", false, "", "", 0},
+                    PatternCase{"no_integer_hash", ".##", false, "", "", 0},
                     PatternCase{"blank_before_point", "## .#", false, "", "", 0}),
     CaseName());
 

@@ -66,17 +66,26 @@ INSTANTIATE_TEST_SUITE_P(Table, Search, testing::ValuesIn(cases::loadSearchCases
 std::vector<SearchCase> longTexts() {
     const cases::CoilInput coil{"20", "1", "5"};
     return {
-        {"step_count_with_ten_thousand_blanks", coil, "3" + std::string(9999, ' '),
-         SearchStatus::Completed, 3, {{"6. T"}}},
-        {"a_megabyte_of_threes_is_no_step", coil, "0." + std::string(1 << 20, '3'),
-         SearchStatus::Completed, 0, {}},
+        {"step_count_with_ten_thousand_blanks",
+         coil,
+         "3" + std::string(9999, ' '),
+         SearchStatus::Completed,
+         3,
+         {{"6. T"}}},
+        {"a_megabyte_of_threes_is_no_step",
+         coil,
+         "0." + std::string(1 << 20, '3'),
+         SearchStatus::Completed,
+         0,
+         {}},
     };
 }
 
 INSTANTIATE_TEST_SUITE_P(LongTexts, Search, testing::ValuesIn(longTexts()), CaseName());
 
 TEST(SearchLaziness, HugeStepCountCostsNothingUpFront) {
-    SearchRun run = SearchCommand({.coilDiameter = "20", .wireDiameter = "1", .turns = "5"}, "1e300");
+    SearchRun run =
+        SearchCommand({.coilDiameter = "20", .wireDiameter = "1", .turns = "5"}, "1e300");
     const std::vector<PrintLine> lines = pullAll(run, 40);
     ASSERT_EQ(lines.size(), 40u);
     EXPECT_EQ(lines[39].pieces.at(0), "25. T");

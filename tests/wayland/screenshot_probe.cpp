@@ -29,8 +29,10 @@ const layout::ControlEntry* control(std::string_view name) { return tableEntry(n
 
 // Boxes, buttons and labels lie above the lines.
 bool covered(QPoint p) {
-    for (const auto& e : layout::kFocusOrder) if (logicalRect(e.rect).contains(p)) return true;
-    for (const auto& e : layout::kLabels) if (logicalRect(e.rect).contains(p)) return true;
+    for (const auto& e : layout::kFocusOrder)
+        if (logicalRect(e.rect).contains(p)) return true;
+    for (const auto& e : layout::kLabels)
+        if (logicalRect(e.rect).contains(p)) return true;
     return false;
 }
 
@@ -83,10 +85,12 @@ std::vector<QPoint> originsOfTheLines(const QImage& screen, int scale) {
     std::vector<QPoint> origins;
     for (int y = 1; y < screen.height(); ++y) {
         for (int x = 0; x < screen.width(); ++x) {
-            if (screen.pixel(x, y) != qRgb(0, 0, 0) || screen.pixel(x, y - 1) == qRgb(0, 0, 0)) continue;
+            if (screen.pixel(x, y) != qRgb(0, 0, 0) || screen.pixel(x, y - 1) == qRgb(0, 0, 0))
+                continue;
             const QPoint origin = QPoint(x, y) - anchor;
-            const bool all = std::all_of(lines.begin(), lines.end(),
-                                         [&](QPoint p) { return blackAt(screen, origin, p, scale); });
+            const bool all = std::all_of(lines.begin(), lines.end(), [&](QPoint p) {
+                return blackAt(screen, origin, p, scale);
+            });
             if (all) origins.push_back(origin);
         }
     }
@@ -101,7 +105,10 @@ void expect(bool condition, const std::string& what) {
 }
 
 void probeBoxes(const QImage& client) {
-    struct Box { const char* name; QRgb fill; };
+    struct Box {
+        const char* name;
+        QRgb fill;
+    };
     const Box boxes[] = {{"Text1", kLightBlue}, {"Text2", kLightBlue}, {"Text4", kLightBlue},
                          {"Text3", kWhite},     {"Text5", kWhite},     {"Text8", kWhite}};
     for (const Box& box : boxes) {
@@ -133,18 +140,22 @@ void probePicture(const QImage& client) {
     bool emptyTop = true;
     for (int row = 6; row <= 9; ++row) emptyTop = emptyTop && !rowHasBlack(row, 1, 79);
     expect(emptyTop, "picture rows 6-9 are empty");
-    expect(rowHasBlack(10, 8, 80) && rowHasBlack(17, 8, 80), "picture: tops of the turns on rows 10-17");
-    expect(rowHasBlack(79, 8, 80) && rowHasBlack(86, 8, 80), "picture: bottoms of the turns on rows 79-86");
+    expect(rowHasBlack(10, 8, 80) && rowHasBlack(17, 8, 80),
+           "picture: tops of the turns on rows 10-17");
+    expect(rowHasBlack(79, 8, 80) && rowHasBlack(86, 8, 80),
+           "picture: bottoms of the turns on rows 79-86");
     expect(rowHasBlack(48, 8, 8) && rowHasBlack(48, 80, 80), "picture: body from column 8 to 80");
     bool lead = true;
     // Its edges are where the wire-thickness arrows Line3 and Line4 point.
     const int leftEdge = (secondEnd(3) - pic(0, 0)).x();
     const int rightEdge = (firstEnd(4) - pic(0, 0)).x();
     for (int row = 88; row <= 98; ++row) {
-        lead = lead && anyBlack(client, pic(leftEdge, row)) && anyBlack(client, pic(rightEdge, row));
+        lead =
+            lead && anyBlack(client, pic(leftEdge, row)) && anyBlack(client, pic(rightEdge, row));
     }
     expect(lead, "picture: the right lead runs down columns 72 and 80");
-    expect(rowHasBlack(99, 72, 80) && rowHasBlack(105, 72, 80), "picture: the right lead's oval end");
+    expect(rowHasBlack(99, 72, 80) && rowHasBlack(105, 72, 80),
+           "picture: the right lead's oval end");
     expect(rowHasBlack(99, 1, 30) && rowHasBlack(105, 1, 30), "picture: the left lead's oval end");
 }
 
@@ -162,7 +173,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <screenshot.png> <scale>\n", argv[0]);
         return 2;
     }
-    const QImage screen = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
+    const QImage screen =
+        QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
     const int scale = std::stoi(argv[2]);
     if (screen.isNull() || scale < 1) {
         std::fprintf(stderr, "cannot read %s at scale %s\n", argv[1], argv[2]);
@@ -170,10 +182,12 @@ int main(int argc, char** argv) {
     }
     const std::vector<QPoint> origins = originsOfTheLines(screen, scale);
     if (origins.empty()) {
-        std::printf("the window's lines are not in the %dx%d screenshot\n", screen.width(), screen.height());
+        std::printf("the window's lines are not in the %dx%d screenshot\n", screen.width(),
+                    screen.height());
         return 2;
     }
-    expect(origins.size() == 1, "the 22 lines are found at one place only (" + std::to_string(origins.size()) + ")");
+    expect(origins.size() == 1,
+           "the 22 lines are found at one place only (" + std::to_string(origins.size()) + ")");
     const QPoint origin = origins.front();
     std::printf("client area at %d,%d, %dx%d device pixels\n", origin.x(), origin.y(),
                 kClient.width() * scale, kClient.height() * scale);
@@ -182,7 +196,8 @@ int main(int argc, char** argv) {
         std::printf("the client area is cut off by the edge of the screenshot\n");
         return 1;
     }
-    std::printf("     all %zu visible pixels of the 22 lines are black there\n", visibleLinePixels().size());
+    std::printf("     all %zu visible pixels of the 22 lines are black there\n",
+                visibleLinePixels().size());
     probeLineEnds(*client);
     probeBoxes(*client);
     probePicture(*client);

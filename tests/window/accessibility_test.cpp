@@ -13,8 +13,9 @@ namespace {
 using namespace testing_support;
 
 // A word each control's description must contain, in focus order.
-constexpr const char* kMentions[] = {"ミリメートル", "ミリメートル", "ミリメートル", "ターン", "マイクロヘンリー",
-                                     "インダクタンス", "終了", "段", "表"};
+constexpr const char* kMentions[] = {
+    "ミリメートル",   "ミリメートル", "ミリメートル", "ターン", "マイクロヘンリー",
+    "インダクタンス", "終了",         "段",           "表"};
 static_assert(std::size(kMentions) == layout::kFocusOrder.size());
 
 // Names and descriptions are the layout table's, word for word.
@@ -27,13 +28,15 @@ TEST(Accessibility, EveryBoxAndButtonHasAJapaneseNameAndDescription) {
         ASSERT_NE(widget, nullptr) << control;
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
         ASSERT_NE(face, nullptr) << control;
-        const QAccessible::Role role =
-            entry.kind == layout::ControlKind::Button ? QAccessible::Button : QAccessible::EditableText;
+        const QAccessible::Role role = entry.kind == layout::ControlKind::Button
+                                           ? QAccessible::Button
+                                           : QAccessible::EditableText;
         EXPECT_EQ(face->role(), role) << control;
         const std::string description = face->text(QAccessible::Description).toStdString();
         EXPECT_EQ(face->text(QAccessible::Name).toStdString(), entry.accessibleName) << control;
         EXPECT_EQ(description, entry.accessibleDescription) << control;
-        EXPECT_NE(description.find(kMentions[i]), std::string::npos) << control << ": " << description;
+        EXPECT_NE(description.find(kMentions[i]), std::string::npos)
+            << control << ": " << description;
     }
 }
 

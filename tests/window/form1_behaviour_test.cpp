@@ -101,7 +101,8 @@ TEST_P(Calculation, ShowsTheTablesOutcome) {
     EXPECT_EQ(text("Text1").toStdString(), c.input.coilDiameter);  // inputs stay as typed
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Calculation, testing::ValuesIn(typableCalculateCases()), CaseName());
+INSTANTIATE_TEST_SUITE_P(Table, Calculation, testing::ValuesIn(typableCalculateCases()),
+                         CaseName());
 
 TEST_F(Behaviour, RefusedInputShowsTheWarningThreeTimesAndKeepsTheBoxes) {
     window.box("Text3")->setText("keep3");
@@ -184,7 +185,7 @@ TEST_F(Behaviour, HugeStepCountPrintsOnlyWhatCanBeSeen) {
 TEST_F(Behaviour, TabVisitsTheNineControlsInOrderAndWraps) {
     QApplication::setActiveWindow(&window.form());
     window.box("Text1")->setFocus();
-    const char* expected[] = {"Text2", "Text3", "Text4", "Text5", "Command1",
+    const char* expected[] = {"Text2",    "Text3", "Text4",    "Text5", "Command1",
                               "Command2", "Text8", "Command4", "Text1"};
     for (const char* name : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -241,7 +242,8 @@ TEST_F(Behaviour, ResizingKeepsEveryControlInPlace) {
         window.form().resize(size);
         QApplication::processEvents();
         for (qsizetype i = 0; i < children.size(); ++i) {
-            EXPECT_EQ(children[i]->geometry(), before[static_cast<std::size_t>(i)]) << children[i]->objectName().toStdString();
+            EXPECT_EQ(children[i]->geometry(), before[static_cast<std::size_t>(i)])
+                << children[i]->objectName().toStdString();
         }
     }
 }

@@ -65,13 +65,13 @@ TEST_F(Drawing, LinesRunFromFirstToSecondPointInclusive) {
 
 TEST_F(Drawing, LinesStopAtTheirEnds) {
     // Past the open ends of the extension and shaft lines the window is blank.
-    EXPECT_EQ(colourAt(shot, secondEnd(1) - QPoint(1, 0)), kWhite);  // Line1's left end
-    EXPECT_EQ(colourAt(shot, secondEnd(2) - QPoint(1, 0)), kWhite);  // Line2's left end
-    EXPECT_EQ(colourAt(shot, firstEnd(7) - QPoint(0, 1)), kWhite);   // Line7's top
-    EXPECT_EQ(colourAt(shot, firstEnd(8) + QPoint(0, 1)), kWhite);   // Line8's bottom
-    EXPECT_EQ(colourAt(shot, firstEnd(5) - QPoint(0, 1)), kWhite);   // Line5's top
-    EXPECT_EQ(colourAt(shot, firstEnd(3) - QPoint(1, 0)), kWhite);   // Line3's left end
-    EXPECT_EQ(colourAt(shot, secondEnd(13) + QPoint(1, 0)), kWhite); // gap for the letter a
+    EXPECT_EQ(colourAt(shot, secondEnd(1) - QPoint(1, 0)), kWhite);   // Line1's left end
+    EXPECT_EQ(colourAt(shot, secondEnd(2) - QPoint(1, 0)), kWhite);   // Line2's left end
+    EXPECT_EQ(colourAt(shot, firstEnd(7) - QPoint(0, 1)), kWhite);    // Line7's top
+    EXPECT_EQ(colourAt(shot, firstEnd(8) + QPoint(0, 1)), kWhite);    // Line8's bottom
+    EXPECT_EQ(colourAt(shot, firstEnd(5) - QPoint(0, 1)), kWhite);    // Line5's top
+    EXPECT_EQ(colourAt(shot, firstEnd(3) - QPoint(1, 0)), kWhite);    // Line3's left end
+    EXPECT_EQ(colourAt(shot, secondEnd(13) + QPoint(1, 0)), kWhite);  // gap for the letter a
     EXPECT_EQ(colourAt(shot, firstEnd(14) - QPoint(2, 0)), kWhite);
 }
 
@@ -85,8 +85,11 @@ TEST_F(Drawing, LabelsAreOpaqueBoxesAboveTheLines) {
 }
 
 TEST_F(Drawing, InstructionLinesAreGreyStripsOtherLabelsWhite) {
-    struct Fill { const char* label; QRgb colour; };
-    const Fill fills[] = {{"Label9", kGrey}, {"Label10", kGrey}, {"Label16", kWhite},
+    struct Fill {
+        const char* label;
+        QRgb colour;
+    };
+    const Fill fills[] = {{"Label9", kGrey},   {"Label10", kGrey}, {"Label16", kWhite},
                           {"Label12", kWhite}, {"Label3", kWhite}, {"Label6", kWhite}};
     for (const Fill& fill : fills) {
         const auto* label = window.form().findChild<QLabel*>(fill.label);
@@ -102,10 +105,13 @@ TEST_F(Drawing, InstructionLinesAreGreyStripsOtherLabelsWhite) {
 
 TEST_F(Drawing, InputBoxesAreLightBlueOutputsWhite) {
     for (const char* name : {"Text1", "Text2", "Text4"}) {
-        EXPECT_GT(shareOf(shot, window.box(name)->geometry().adjusted(3, 3, -3, -3), kLightBlue), 0.9) << name;
+        EXPECT_GT(shareOf(shot, window.box(name)->geometry().adjusted(3, 3, -3, -3), kLightBlue),
+                  0.9)
+            << name;
     }
     for (const char* name : {"Text3", "Text5", "Text8"}) {
-        EXPECT_GT(shareOf(shot, window.box(name)->geometry().adjusted(3, 3, -3, -3), kWhite), 0.9) << name;
+        EXPECT_GT(shareOf(shot, window.box(name)->geometry().adjusted(3, 3, -3, -3), kWhite), 0.9)
+            << name;
     }
 }
 
@@ -127,7 +133,8 @@ TEST_F(Drawing, CaptionsAndFonts) {
         const std::string name(entry.name);
         const auto* widget = window.form().findChild<QWidget*>(QString::fromStdString(name));
         ASSERT_NE(widget, nullptr) << name;
-        const double points = entry.font.points > 0 ? entry.font.points : layout::kDefaultFontPoints;
+        const double points =
+            entry.font.points > 0 ? entry.font.points : layout::kDefaultFontPoints;
         EXPECT_EQ(widget->font().pointSizeF(), points) << name;
         EXPECT_EQ(widget->font().bold(), entry.font.bold) << name;
         if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
@@ -138,12 +145,15 @@ TEST_F(Drawing, CaptionsAndFonts) {
         EXPECT_EQ(label->text().toStdString(), entry.caption) << name;
         EXPECT_FALSE(label->wordWrap()) << name;
         const std::string family = QFontInfo(label->font()).family().toStdString();
-        EXPECT_TRUE(family == layout::kFontFamily || family == "IPAPGothic") << name << ' ' << family;
+        EXPECT_TRUE(family == layout::kFontFamily || family == "IPAPGothic")
+            << name << ' ' << family;
     }
 }
 
 // Picture probes, as column and row of the picture (Image1).
-QPoint picture(int column, int row) { return at(layout::kImage1.left, layout::kImage1.top) + QPoint(column, row); }
+QPoint picture(int column, int row) {
+    return at(layout::kImage1.left, layout::kImage1.top) + QPoint(column, row);
+}
 // Where a line's point lies in the picture's columns and rows.
 QPoint inPicture(QPoint windowPoint) { return windowPoint - picture(0, 0); }
 
@@ -164,8 +174,10 @@ TEST_F(Drawing, PictureMeetsItsPoints) {
     // The diameter's extension lines Line1 and Line2 end on the first turn's left outline.
     const QPoint line1End = inPicture(firstEnd(1));  // row 16, column 16
     const QPoint line2End = inPicture(firstEnd(2));  // row 80, column 24
-    EXPECT_TRUE(rowHasBlack(line1End.y(), 1, line1End.x() - 1)) << "left outline crosses Line1's row before its end";
-    EXPECT_TRUE(rowHasBlack(line2End.y(), 1, line2End.x() - 1)) << "left outline crosses Line2's row before its end";
+    EXPECT_TRUE(rowHasBlack(line1End.y(), 1, line1End.x() - 1))
+        << "left outline crosses Line1's row before its end";
+    EXPECT_TRUE(rowHasBlack(line2End.y(), 1, line2End.x() - 1))
+        << "left outline crosses Line2's row before its end";
     EXPECT_TRUE(rowHasBlack(48, 8, 8)) << "body starts at column 8";
     EXPECT_TRUE(rowHasBlack(48, 80, 80)) << "body ends at column 80";
     for (int row = 20; row <= 90; ++row) {
@@ -209,7 +221,8 @@ TEST(CoilPicture, IsPureBlackOnWhiteAtEveryScale) {
             const QImage base = coilPicture(1.0);
             int baseBlack = 0;
             for (int y = 0; y < base.height(); ++y) {
-                for (int x = 0; x < base.width(); ++x) baseBlack += (base.pixel(x, y) & 0xFFFFFF) == 0;
+                for (int x = 0; x < base.width(); ++x)
+                    baseBlack += (base.pixel(x, y) & 0xFFFFFF) == 0;
             }
             const double share = static_cast<double>(black) / (ratio * ratio * baseBlack);
             EXPECT_NEAR(share, 1.0, 0.25) << ratio;
@@ -220,18 +233,22 @@ TEST(CoilPicture, IsPureBlackOnWhiteAtEveryScale) {
 TEST(DarkDesktop, WindowKeepsItsOwnLightScheme) {
     const QPalette saved = QApplication::palette();
     QPalette dark;
-    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) dark.setColor(role, QColor(0x20, 0x20, 0x20));
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) dark.setColor(role, Qt::white);
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        dark.setColor(role, QColor(0x20, 0x20, 0x20));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, Qt::white);
     QApplication::setPalette(dark);
     {
         ShownForm window;
         const QImage shot = window.shot();
         const auto* title = window.form().findChild<QLabel*>("Label16");
         EXPECT_GT(shareOf(shot, title->geometry(), kWhite), 0.5);
-        EXPECT_GT(shareOfInk(shot, title->geometry()), 0.03);              // dark caption
-        EXPECT_EQ(colourAt(shot, QPoint(5, 470)), kWhite);                 // window background
-        EXPECT_GT(shareOf(shot, window.box("Text1")->geometry().adjusted(3, 3, -3, -3), kLightBlue), 0.9);
-        EXPECT_GT(shareOf(shot, window.form().findChild<QLabel*>("Label9")->geometry(), kGrey), 0.5);
+        EXPECT_GT(shareOfInk(shot, title->geometry()), 0.03);  // dark caption
+        EXPECT_EQ(colourAt(shot, QPoint(5, 470)), kWhite);     // window background
+        EXPECT_GT(shareOf(shot, window.box("Text1")->geometry().adjusted(3, 3, -3, -3), kLightBlue),
+                  0.9);
+        EXPECT_GT(shareOf(shot, window.form().findChild<QLabel*>("Label9")->geometry(), kGrey),
+                  0.5);
     }
     QApplication::setPalette(saved);
 }

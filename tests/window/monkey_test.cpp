@@ -5,9 +5,9 @@
 // memory stays flat. Replay a run with AIRCOIL_MONKEY_KEY=<key printed at the start>.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <QGuiApplication>
 #include <cstdio>
-#include <malloc.h>
 #include <random>
 #include <string>
 
@@ -46,9 +46,10 @@ std::uint64_t streamKey() {
 }
 
 // Pieces of text a user might type, ASCII and Japanese input mixed.
-const char* const kPieces[] = {"0", "1", "2", "5", "9", "20", ".", ",", "-", "+", "e", "E", "d", "D",
-                               " ", "x", "mm", "e308", "e-324", "e999999", "9999999999", "0.00005",
-                               "２", "０", "．", "Ｅ", "－", "　", "㎜", "μＨ", "ターン", "\t"};
+const char* const kPieces[] = {
+    "0",  "1",  "2",  "5",  "9",  "20", ".",    ",",     "-",       "+",          "e",
+    "E",  "d",  "D",  " ",  "x",  "mm", "e308", "e-324", "e999999", "9999999999", "0.00005",
+    "２", "０", "．", "Ｅ", "－", "　", "㎜",   "μＨ",   "ターン",  "\t"};
 
 class Monkey {
 public:
@@ -61,15 +62,18 @@ public:
         }
         ASSERT_TRUE(window_.form().isVisible());
         const long growthKiB = measureHeap() - baselineKiB_;
-        std::printf("monkey: %d events, %d calculations, %d searches, %zu warnings, heap growth %ld KiB\n",
-                    events, calculations_, searches_, warnings_.seen().size(), growthKiB);
+        std::printf(
+            "monkey: %d events, %d calculations, %d searches, %zu warnings, heap growth %ld KiB\n",
+            events, calculations_, searches_, warnings_.seen().size(), growthKiB);
         if (kHeapMeasurable) {
             // Qt itself keeps about 130 bytes per modal box shown (measured with a bare
             // QMessageBox loop on this platform) and the boxes keep their undo capacity; the
             // budget covers those for 10,000 events, not the program growing with its work.
             EXPECT_LT(growthKiB, 4 * 1024) << "memory must stay flat";
         } else {
-            std::printf("monkey: heap not measurable under the address sanitizer; LeakSanitizer checks leaks\n");
+            std::printf(
+                "monkey: heap not measurable under the address sanitizer; LeakSanitizer checks "
+                "leaks\n");
         }
     }
 
@@ -104,14 +108,17 @@ private:
         } else if (what < 82) {
             window_.form().resize(200 + pick(1400), 150 + pick(850));
         } else if (what < 91) {
-            QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &window_.form();
+            QWidget* focus =
+                QApplication::focusWidget() ? QApplication::focusWidget() : &window_.form();
             QTest::keyClick(focus, Qt::Key_Tab);
         } else {
-            QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &window_.form();
+            QWidget* focus =
+                QApplication::focusWidget() ? QApplication::focusWidget() : &window_.form();
             const std::string before = window_.box("Text5")->text().toStdString();
             QTest::keyClick(focus, pick(2) ? Qt::Key_Return : Qt::Key_Enter);
             if (qobject_cast<QLineEdit*>(focus)) {
-                EXPECT_EQ(window_.box("Text5")->text().toStdString(), before) << "Enter ran a command";
+                EXPECT_EQ(window_.box("Text5")->text().toStdString(), before)
+                    << "Enter ran a command";
             }
         }
     }
@@ -121,7 +128,8 @@ private:
         box->setFocus();
         const int count = 1 + pick(4);
         for (int i = 0; i < count; ++i) {
-            const QString piece = QString::fromUtf8(kPieces[pick(static_cast<int>(std::size(kPieces)))]);
+            const QString piece =
+                QString::fromUtf8(kPieces[pick(static_cast<int>(std::size(kPieces)))]);
             bool ascii = true;
             for (QChar c : piece) ascii = ascii && c.unicode() < 0x80;
             if (ascii) {
@@ -140,7 +148,8 @@ private:
         window_.click("Command1");
         const std::size_t shown = warnings_.seen().size() - warningsBefore;
         if (shown == 0) {
-            EXPECT_TRUE(hasNumberShape(window_.box("Text5")->text().toStdString(), kInductancePattern))
+            EXPECT_TRUE(
+                hasNumberShape(window_.box("Text5")->text().toStdString(), kInductancePattern))
                 << window_.box("Text5")->text().toStdString();
             EXPECT_TRUE(hasNumberShape(window_.box("Text3")->text().toStdString(), kLengthPattern))
                 << window_.box("Text3")->text().toStdString();

@@ -100,7 +100,8 @@ TEST_F(PrintAreaInWindow, NothingOfTheRowsShowsThroughAControl) {
                     continue;  // their typed text changed
                 }
                 if (colourAt(after, {x, y}) == colourAt(before, {x, y})) continue;
-                if (changed++ == 0) first = QString("%1 at %2,%3").arg(child->objectName()).arg(x).arg(y);
+                if (changed++ == 0)
+                    first = QString("%1 at %2,%3").arg(child->objectName()).arg(x).arg(y);
             }
         }
     }
@@ -118,7 +119,8 @@ TEST_F(PrintAreaInWindow, RowsRunUnderTheControls) {
         const QRect r = child->geometry();
         for (int y = r.top(); y <= r.bottom(); ++y) {
             for (int x = r.left(); x <= r.right(); ++x) {
-                uncoveredInk += qGray(colourAt(bare, {x, y})) < 96 && qGray(colourAt(before, {x, y})) > 200;
+                uncoveredInk +=
+                    qGray(colourAt(bare, {x, y})) < 96 && qGray(colourAt(before, {x, y})) > 200;
             }
         }
     }

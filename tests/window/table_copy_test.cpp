@@ -138,8 +138,8 @@ TEST_F(TableCopy, StoppedSearchCopiesTheRowsBeforeTheWarning) {
     QApplication::setActiveWindow(&window.form());  // back from the last warning box
     window.button("Command1")->setFocus();
     QTest::keyClick(window.button("Command1"), Qt::Key_C, Qt::ControlModifier);
-    const CommandOutput expected =
-        commandLineSearch({.coilDiameter = "20", .wireDiameter = "1e101", .turns = "0"}, "100", false);
+    const CommandOutput expected = commandLineSearch(
+        {.coilDiameter = "20", .wireDiameter = "1e101", .turns = "0"}, "100", false);
     EXPECT_EQ(expected.status, cli::kExitRefused);
     EXPECT_EQ(clipboard("text/plain"), expected.out);
     EXPECT_EQ(std::count(expected.out.begin(), expected.out.end(), '\n'), 9);

@@ -93,20 +93,24 @@ inline bool anyBlack(const QImage& image, QPoint logical) {
 
 inline QRgb colourAt(const QImage& image, QPoint logical) {
     const qreal ratio = image.devicePixelRatio();
-    return image.pixel(static_cast<int>(logical.x() * ratio), static_cast<int>(logical.y() * ratio));
+    return image.pixel(static_cast<int>(logical.x() * ratio),
+                       static_cast<int>(logical.y() * ratio));
 }
 
 // Share of the device pixels inside `logicalRect` (cut to the image) that satisfy `test`.
 template <typename Test>
 double shareWhere(const QImage& image, QRect logicalRect, Test test) {
     const qreal ratio = image.devicePixelRatio();
-    const QRect device = QRect(static_cast<int>(logicalRect.x() * ratio), static_cast<int>(logicalRect.y() * ratio),
-                               static_cast<int>(logicalRect.width() * ratio), static_cast<int>(logicalRect.height() * ratio))
-                             .intersected(image.rect());
+    const QRect device =
+        QRect(static_cast<int>(logicalRect.x() * ratio), static_cast<int>(logicalRect.y() * ratio),
+              static_cast<int>(logicalRect.width() * ratio),
+              static_cast<int>(logicalRect.height() * ratio))
+            .intersected(image.rect());
     if (device.isEmpty()) return 0.0;
     int hits = 0;
     for (int y = device.top(); y <= device.bottom(); ++y) {
-        for (int x = device.left(); x <= device.right(); ++x) hits += test(image.pixel(x, y)) ? 1 : 0;
+        for (int x = device.left(); x <= device.right(); ++x)
+            hits += test(image.pixel(x, y)) ? 1 : 0;
     }
     return static_cast<double>(hits) / (device.width() * device.height());
 }
