@@ -11,6 +11,7 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 rounds=${1:-40}
 QT_QPA_PLATFORM=offscreen build-bench/bench/chart_latency "$rounds"
 # On an X server with a window manager, where the window must be mapped before it is painted.
+# shellcheck disable=SC2016  # $1 and $wm belong to the inner shell
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c '
   openbox & wm=$!
   sleep 1
