@@ -50,7 +50,7 @@ const median = (list) => {
 
 if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
   const [which = 'both', runsText = '3'] = process.argv.slice(2);
-  const presets = which === 'both' ? ['mobile', 'desktop'] : [which];
+  const presets = /** @type {('mobile' | 'desktop')[]} */ (which === 'both' ? ['mobile', 'desktop'] : [which]);
   const site = resolve(process.env.AIRCOIL_SITE ?? join(here, '../build-web/site'));
   const { server, url } = await serve(site, 0);
   let allFull = true;

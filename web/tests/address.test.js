@@ -11,6 +11,7 @@ import {
 } from './support.js';
 
 describe('reading and writing an address', () => {
+  /** @type {[string, string, Record<string, string> | null][]} */
   const cases = [
     // name, fragment, texts read (null: not a coil's address)
     ['the three coil parameters', '#b=20&d=1&n=20', { coilDiameter: '20', wireDiameter: '1', turns: '20' }],
@@ -74,7 +75,7 @@ function typedTexts(fields) {
 // What a person sees: every box, the printed rows, whether a warning is open.
 async function windowState(page) {
   const boxes = await values(page, 'Text1', 'Text2', 'Text3', 'Text4', 'Text5', 'Text8');
-  const warning = await page.evaluate(() => document.getElementById('Warning').open);
+  const warning = await page.evaluate(() => /** @type {HTMLDialogElement} */ (document.getElementById('Warning')).open);
   return { boxes, rows: await printedRows(page), warning };
 }
 
@@ -112,7 +113,7 @@ describe('round trip of the calculate table', () => {
       const clicked = await windowState(page);
 
       await openAt(opened, address);
-      if (c.expected) await opened.waitForFunction(() => document.getElementById('Text5').value !== '');
+      if (c.expected) await opened.waitForFunction(() => /** @type {HTMLInputElement} */ (document.getElementById('Text5')).value !== '');
       const state = await windowState(opened);
       assert.deepEqual(state.boxes.filter((_, i) => i !== 2 && i !== 4), clicked.boxes.filter((_, i) => i !== 2 && i !== 4),
         'the same input boxes');
@@ -191,11 +192,11 @@ describe('the address in one tab', () => {
     await page.click('#Command4');
     assert.equal((await printedRows(page)).length, 8);
     await page.evaluate(() => { location.hash = '#b=20&d=0.5&n=10'; });
-    await page.waitForFunction(() => document.getElementById('Text5').value !== '');
+    await page.waitForFunction(() => /** @type {HTMLInputElement} */ (document.getElementById('Text5')).value !== '');
     assert.deepEqual(await windowState(page),
       { boxes: ['20', '0.5', '5.', '10', '.3211', ''], rows: [], warning: false });
     await page.evaluate(() => { location.hash = '#b=20&d=1&n=0'; });  // refused: filled, nothing run
-    await page.waitForFunction(() => document.getElementById('Text4').value === '0');
+    await page.waitForFunction(() => /** @type {HTMLInputElement} */ (document.getElementById('Text4')).value === '0');
     assert.deepEqual(await windowState(page), { boxes: ['20', '1', '', '0', '', ''], rows: [], warning: false });
     await page.evaluate(() => { location.hash = '#top'; });  // not a coil's: left alone
     await page.evaluate(() => new Promise((done) => setTimeout(done)));

@@ -40,7 +40,7 @@ const GOOD = ['20', '1', '5', '8', '0.5', '10', '３', '２０', '1e300', '0.3',
 // Recorded in the page for every click on 計算 that reaches it: the boxes before and after,
 // and whether the warning opened.
 function recordCalculations() {
-  const read = () => ['Text1', 'Text2', 'Text4', 'Text5', 'Text3'].map((id) => document.getElementById(id).value);
+  const read = () => ['Text1', 'Text2', 'Text4', 'Text5', 'Text3'].map((id) => /** @type {HTMLInputElement} */ (document.getElementById(id)).value);
   window.aircoilMonkey = { calculations: [], before: null };
   window.addEventListener('click', (event) => {
     if (event.target instanceof Element && event.target.id === 'Command1') window.aircoilMonkey.before = read();
@@ -48,12 +48,13 @@ function recordCalculations() {
   window.addEventListener('click', (event) => {
     if (!(event.target instanceof Element) || event.target.id !== 'Command1') return;
     window.aircoilMonkey.calculations.push({
-      before: window.aircoilMonkey.before, after: read(), warning: document.getElementById('Warning').open,
+      before: window.aircoilMonkey.before, after: read(), warning: /** @type {HTMLDialogElement} */ (document.getElementById('Warning')).open,
     });
   });
 }
 
 // The state the invariants are checked on.
+/** @typedef {ReturnType<typeof pageState>} PageState */
 function pageState() {
   const active = document.activeElement;
   const menu = document.getElementById('PrintMenu');
@@ -66,7 +67,7 @@ function pageState() {
   const calculations = window.aircoilMonkey.calculations;
   window.aircoilMonkey.calculations = [];
   return {
-    where, warning: document.getElementById('Warning').open, menu: menu ? !menu.hidden : false,
+    where, warning: /** @type {HTMLDialogElement} */ (document.getElementById('Warning')).open, menu: menu ? !menu.hidden : false,
     ended: !document.getElementById('Ended').hidden, calculations,
   };
 }
@@ -86,6 +87,8 @@ function targets() {
 /**
  * Runs `count` actions from `seed` on a new page of `browser` at `url`; resolves to a summary,
  * or throws with the seed, the action's number and the last actions.
+ * @param {import('playwright-core').Browser} browser @param {string} url
+ * @param {{ seed: number, count: number, log?: (line: string) => void }} options
  */
 export async function runMonkey(browser, url, { seed, count, log = () => {} }) {
   // The page's own core wrapper as built (it imports the interface numbers the build writes).
@@ -112,6 +115,8 @@ export async function runMonkey(browser, url, { seed, count, log = () => {} }) {
     throw new Error(`monkey seed ${seed}, action ${index}: ${why}\nlast actions:\n  ${recent.join('\n  ')}`);
   };
 
+  // [weight, action]: an action does something and says what.
+  /** @type {[number, (state: PageState) => Promise<string>][]} */
   const actions = [
     [24, async (state) => {  // click (or tap) a control
       const list = (await page.evaluate(targets)).filter((t) => t.id !== 'Command2' || g.next() < 0.1);
@@ -223,10 +228,10 @@ export async function runMonkey(browser, url, { seed, count, log = () => {} }) {
     if (index % 1000 === 0) log(`monkey: ${index} actions`);
   }
   // The warning always goes with Escape: none is left open.
-  for (let i = 0; i < 3 && (await page.evaluate(() => document.getElementById('Warning').open)); ++i) {
+  for (let i = 0; i < 3 && (await page.evaluate(() => /** @type {HTMLDialogElement} */ (document.getElementById('Warning')).open)); ++i) {
     await page.keyboard.press('Escape');
   }
-  if (await page.evaluate(() => document.getElementById('Warning').open)) fail(count, 'a warning is left open');
+  if (await page.evaluate(() => /** @type {HTMLDialogElement} */ (document.getElementById('Warning')).open)) fail(count, 'a warning is left open');
   if (page.problems.length) fail(count, `page problems: ${page.problems.join(' | ')}`);
   await context.close();
   return summary;

@@ -19,10 +19,10 @@ after(async () => {
   server?.close();
 });
 
-test(`${count} random actions from seed ${seed}: no error, focus kept, 計算 as the core`, async () => {
+test(`${count} random actions from seed ${seed}: no error, focus kept, 計算 as the core`, { timeout: 60 * 60 * 1000 }, async () => {
   const summary = await runMonkey(browser, url, { seed, count, log: (line) => console.log(line) });
   console.log(`monkey seed ${seed}: ${JSON.stringify(summary)}`);
   assert.equal(summary.actions, count);
   assert.ok(summary.calculations > 0 && summary.shown > 0 && summary.refused > 0, '計算 both answered and refused');
   assert.ok(summary.warnings > 0 && summary.menus > 0, 'the warning and the menu were met');
-}, { timeout: 60 * 60 * 1000 });
+});

@@ -35,6 +35,7 @@ const rectsOf = (page, ids) => page.evaluate((list) => list.map((id) => {
 // WCAG 2.2, 2.5.8: a target under 24 × 24 passes if a 24-pixel circle on its centre meets no
 // other target and no other small target's circle.
 function spacingProblems(targets) {
+  /** @type {(t: { x: number, y: number, width: number, height: number }) => [number, number]} */
   const centre = (t) => [t.x + t.width / 2, t.y + t.height / 2];
   const small = (t) => t.width < 24 || t.height < 24;
   const circleMeetsRect = ([cx, cy], r) => {
@@ -106,7 +107,7 @@ for (const screen of SCREENS) {
     test('every caption is at least 0.9 × its desktop size, the title included, none cut off', async () => {
       const fonts = await page.evaluate(() => [...document.querySelectorAll('#Form1 .label, #Form1 input, #Form1 button')]
         .map((e) => {
-          const shown = e.getBoundingClientRect().width / e.offsetWidth;  // the part's scale
+          const shown = e.getBoundingClientRect().width / /** @type {HTMLElement} */ (e).offsetWidth;  // the part's scale
           return { id: e.id, size: parseFloat(getComputedStyle(e).fontSize) * shown };
         }));
       const desktopFonts = { Label16: 21, Label2: 24, Label9: 15, Text1: 19, Text5: 16 };

@@ -53,8 +53,10 @@ describe('compression', () => {
   });
 
   test('Accept-Encoding is read as browsers write it', () => {
-    for (const [header, want] of [['br', ['br']], ['gzip;q=0.5, br;q=1.0', ['br', 'gzip']], ['*', ['br', 'gzip']],
-      ['*;q=0, gzip', ['gzip']], ['', []], ['deflate', []], ['GZIP', ['gzip']]]) {
+    /** @type {[string, string[]][]} */
+    const headers = [['br', ['br']], ['gzip;q=0.5, br;q=1.0', ['br', 'gzip']], ['*', ['br', 'gzip']],
+      ['*;q=0, gzip', ['gzip']], ['', []], ['deflate', []], ['GZIP', ['gzip']]];
+    for (const [header, want] of headers) {
       assert.deepEqual(acceptedEncodings(header).map(([name]) => name), want, header);
     }
   });
