@@ -3,12 +3,17 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "chart/chart_scene.h"
+#include "chart/search_chart.h"
 
 #include "commands/calculate_command.h"
 #include "commands/search_command.h"
 #include "commands/search_table.h"
 #include "text/format_number.h"
 #include "text/read_number.h"
+#include "scene_text.h"
 
 // Marks a function the WebAssembly module exports under its own name (the page calls it);
 // the native build calls the same functions directly. web/check_exports.mjs fails the build
@@ -26,6 +31,8 @@ std::array<std::string, aircoil::web::kSlots.size()> inputs;
 std::string output;
 std::optional<aircoil::SearchRun> search;
 bool rowGiven = false;  // the last line aircoil_search_next gave was a row
+// The points of the rows the search has given so far: its chart shows these rows only.
+std::vector<aircoil::ChartPoint> chartPoints;
 
 std::string_view slot(AircoilSlot which) { return inputs[static_cast<std::size_t>(which)]; }
 
@@ -74,6 +81,7 @@ AIRCOIL_EXPORT int aircoil_calculate() {
 AIRCOIL_EXPORT void aircoil_search_start() {
     search.emplace(aircoil::SearchCommand(coilTexts(), slot(kSlotSteps)));
     rowGiven = false;
+    chartPoints.clear();
 }
 
 AIRCOIL_EXPORT int aircoil_search_next() {
@@ -83,6 +91,7 @@ AIRCOIL_EXPORT int aircoil_search_next() {
     const std::optional<aircoil::PrintLine> line = search->next();
     if (!line) return -1;
     rowGiven = !line->isBlank();
+    if (rowGiven) chartPoints.push_back(aircoil::chartPoint(search->rowValues()));
     for (std::size_t i = 0; i < line->pieces.size(); ++i) {
         if (i > 0) output += '\t';
         output += line->pieces[i];
@@ -105,6 +114,11 @@ AIRCOIL_EXPORT int aircoil_search_row_tsv() {
     if (!search || !rowGiven) return 0;
     output = aircoil::searchRowTsv(search->rowValues());
     return 1;
+}
+
+AIRCOIL_EXPORT void aircoil_search_chart(double width, double height) {
+    const std::optional<aircoil::SearchChart> chart = aircoil::makeSearchChart(chartPoints);
+    output = aircoil::web::sceneText(chart, aircoil::chartScene(chart, width, height));
 }
 
 AIRCOIL_EXPORT void aircoil_search_tsv_header() { output = aircoil::kSearchTsvHeader; }

@@ -34,6 +34,9 @@ int aircoil_search_status();
 // The latest row's numbers as `aircoil search --tsv` writes them, no line break, in the output:
 // 1 right after aircoil_search_next gave a row, else 0 (and an empty output).
 int aircoil_search_row_tsv();
+// The chart of the rows aircoil_search_next has given since the search started, as a drawing of
+// `width` × `height` logical pixels, in the output (see scene_text.h).
+void aircoil_search_chart(double width, double height);
 // The first line of that tab-separated form, no line break, in the output.
 void aircoil_search_tsv_header();
 

@@ -5,6 +5,9 @@
 // Requests (tab-separated; texts as hex of their bytes, doubles as hex of their 64 bits):
 //   C coil wire turns          -> "R inductance length" or "W"
 //   S coil wire turns steps n  -> up to n lines "column:pieces" joined by 0x1E, then the status
+//   G coil wire turns steps n width height
+//                              -> as S, then the chart of those rows for a width × height
+//                                 drawing (aircoil_search_chart) as hex of its bytes
 //   N text                     -> the bits of readNumber(text)
 //   F pattern bits             -> the text through the pattern, or "-" when it has none
 //   P coil wire turns steps tsv -> what `aircoil search` (with tsv 1: `--tsv`) writes to standard
@@ -102,13 +105,13 @@ std::string commandLineSearch(const std::vector<std::string>& f) {
 
 std::string answer(const std::vector<std::string>& f) {
     const std::string& kind = f.at(0);
-    if (kind == "C" || kind == "S") {
+    if (kind == "C" || kind == "S" || kind == "G") {
         setInput(kSlotCoilDiameter, f.at(1));
         setInput(kSlotWireDiameter, f.at(2));
         setInput(kSlotTurns, f.at(3));
     }
     if (kind == "C") return aircoil_calculate() ? "R\t" + output() : "W";
-    if (kind == "S") {
+    if (kind == "S" || kind == "G") {
         setInput(kSlotSteps, f.at(4));
         aircoil_search_start();
         const long limit = std::stol(f.at(5));
@@ -118,7 +121,10 @@ std::string answer(const std::vector<std::string>& f) {
             if (column < 0) break;
             out += std::to_string(column) + ':' + output() + '\x1e';
         }
-        return out + std::to_string(aircoil_search_status());
+        out += std::to_string(aircoil_search_status());
+        if (kind == "S") return out;
+        aircoil_search_chart(std::stod(f.at(6)), std::stod(f.at(7)));
+        return out + '\t' + hexOf(output());
     }
     if (kind == "N") {
         setInput(kSlotCoilDiameter, f.at(1));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -18,7 +20,14 @@ constexpr std::size_t kPlainLabelLength = 10;  // longer labels are written with
 constexpr int kMostDecadeTicks = 8;
 constexpr double kHuge = std::numeric_limits<double>::max();
 
-double powerOfTen(int exponent) { return std::pow(10.0, exponent); }
+// 10^exponent rounded once to the nearest double, read from its decimal text: the C libraries'
+// pow may be an ulp off for some exponents, and not the same ulp on every platform, which
+// would give the desktop and the page different axis ends.
+double powerOfTen(int exponent) {
+    char text[16];
+    std::snprintf(text, sizeof text, "1e%d", exponent);
+    return std::strtod(text, nullptr);
+}
 
 // The exponent k with 10^k <= x < 10^(k+1), for x > 0.
 int floorLog10(double x) {

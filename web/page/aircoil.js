@@ -1,13 +1,15 @@
 // aircoil in a browser: Form1 as built by index.html from the window's layout table, driven by
 // the C++ core compiled to WebAssembly (aircoil.wasm). The parts: core.js (the core), drawing.js
 // (lines and picture), fit.js (the window on wide and narrow screens), warning.js (the warning
-// box), print_area.js (the printed rows), keys.js (Tab and Enter), copy.js (the print area's
-// menu: コピー and リンクをコピー) and address.js (the address that carries the coil). Imported
-// by node as well, for the core alone: the window is set up only where there is a document.
+// box), print_area.js (the printed rows), chart.js (the search's plot), keys.js (Tab and
+// Enter), copy.js (the print area's menu: コピー and リンクをコピー) and address.js (the address
+// that carries the coil). Imported by node as well, for the core alone: the window is set up
+// only where there is a document.
 
 import { followAddress, rememberCoil } from './address.js';
 import { SEARCH, instantiateCore } from './core.js';
 import { PrintedTable, installCopy } from './copy.js';
+import { searchPlot } from './chart.js';
 import { screenFit } from './fit.js';
 import { windowKeys } from './keys.js';
 import { printArea } from './print_area.js';
@@ -51,9 +53,11 @@ function setUpWindow() {
     /** @type {HTMLButtonElement} */ (byId('WarningOk')));
   const printed = printArea(byId('PrintArea'));
   const printedTable = new PrintedTable();  // the printed rows as コピー gives them
+  const plot = searchPlot(/** @type {HTMLCanvasElement} */ (byId('Chart')));  // the printed rows' plot
   const clearPrinted = () => {
     printed.clear();
     printedTable.clear();
+    plot.clear();
   };
   const windowHeight = Number(form.dataset.height);
 
@@ -90,6 +94,7 @@ function setUpWindow() {
         if (line?.pieces.length) printedTable.addRow(core, line.pieces);
         return line;
       }, windowHeight);
+      plot.show((width, height) => core.searchChart(width, height));
       if (run.status !== SEARCH.stopped) return;
       // From an address nothing warns: the rows go again, in the same task, before any paint.
       if (quiet) clearPrinted();
@@ -103,6 +108,7 @@ function setUpWindow() {
     window.close();
     if (window.closed) return;
     form.hidden = true;
+    plot.clear();
     byId('Ended').hidden = false;
     byId('Restart').focus();
   };

@@ -105,7 +105,7 @@ function wasmAnswer(request) {
     core.setCoil({ coilDiameter: request[1], wireDiameter: request[2], turns: request[3] });
     return e.aircoil_calculate() ? `R\t${out()}` : 'W';
   }
-  if (kind === 'S') {
+  if (kind === 'S' || kind === 'G') {
     core.setCoil({ coilDiameter: request[1], wireDiameter: request[2], turns: request[3] });
     core.setInput(SLOT.steps, request[4]);
     e.aircoil_search_start();
@@ -115,7 +115,11 @@ function wasmAnswer(request) {
       if (column < 0) break;
       answer += `${column}:${out()}\x1e`;
     }
-    return answer + e.aircoil_search_status();
+    answer += e.aircoil_search_status();
+    if (kind === 'S') return answer;
+    e.aircoil_search_chart(request[6], request[7]);
+    const scene = new Uint8Array(e.memory.buffer, e.aircoil_output(), e.aircoil_output_size());
+    return `${answer}\t${hex(scene)}`;
   }
   if (kind === 'N') return bitsHex(core.readNumber(request[1]));
   return e.aircoil_format_number(request[1], request[2]) ? out() : '-';
@@ -125,6 +129,9 @@ function requestLine(request) {
   const [kind] = request;
   if (kind === 'C') return ['C', hex(request[1]), hex(request[2]), hex(request[3])].join('\t');
   if (kind === 'S') return ['S', hex(request[1]), hex(request[2]), hex(request[3]), hex(request[4]), request[5]].join('\t');
+  if (kind === 'G') {
+    return ['G', hex(request[1]), hex(request[2]), hex(request[3]), hex(request[4]), request[5], request[6], request[7]].join('\t');
+  }
   if (kind === 'N') return `N\t${hex(request[1])}`;
   return `F\t${request[1]}\t${bitsHex(request[2])}`;
 }
@@ -152,6 +159,14 @@ test(`計算: ${COUNT} random inputs answer the same`, () => {
 test(`サーチ: ${COUNT} random inputs print the same lines and end the same`, () => {
   const g = generator(2);
   compare(Array.from({ length: COUNT }, () => ['S', text(g), text(g), text(g), steps(g), 2 + g.int(24)]));
+});
+
+// The chart scene of the rows pulled, for drawings from tiny to large: the same shapes, texts
+// and numbers from both cores.
+test(`the search's chart: ${COUNT / 10} random searches drawn the same`, () => {
+  const g = generator(4);
+  compare(Array.from({ length: COUNT / 10 }, () => ['S', text(g), text(g), text(g), steps(g), 2 + g.int(60)])
+    .map((request) => ['G', ...request.slice(1), g.pick([1, 120, 360, 480, 640.5, 1999]), g.pick([1, 75, 300, 450.25])]));
 });
 
 test(`readNumber: ${COUNT} random texts read as the same double`, () => {
