@@ -11,9 +11,9 @@
 #include "commands/calculate_command.h"
 #include "commands/search_command.h"
 #include "commands/search_table.h"
+#include "scene_text.h"
 #include "text/format_number.h"
 #include "text/read_number.h"
-#include "scene_text.h"
 
 // Marks a function the WebAssembly module exports under its own name (the page calls it);
 // the native build calls the same functions directly. web/check_exports.mjs fails the build

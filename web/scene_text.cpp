@@ -75,8 +75,8 @@ std::string sceneText(const std::optional<SearchChart>& chart, const ChartScene&
         out += "description\t" + field(chartDescription(*chart)) + '\n';
     }
     for (const SceneLine& line : scene.lines) {
-        out += "line\t" + number(line.x1) + '\t' + number(line.y1) + '\t' + number(line.x2) +
-               '\t' + number(line.y2) + '\t' + colour(line.colour) + '\n';
+        out += "line\t" + number(line.x1) + '\t' + number(line.y1) + '\t' + number(line.x2) + '\t' +
+               number(line.y2) + '\t' + colour(line.colour) + '\n';
     }
     for (const SceneCurve& curve : scene.curves) {
         out += "curve\t";
