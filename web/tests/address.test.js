@@ -5,10 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { addressHash, readAddress } from '../page/address.js';
-import {
-  calculateCases, dismissWarnings, launchBrowser, launchProfile, openPage, printedRows, searchCases,
-  startServer, typeable, values, watchProblems, windowPainted,
-} from './support.js';
+import { calculateCases, dismissWarnings, launchProfile, openPage, printedRows, searchCases, startServer, typeable, values, watchProblems, windowPainted, withBrowserAndSite } from './support.js';
 
 describe('reading and writing an address', () => {
   /** @type {[string, string, Record<string, string> | null][]} */
@@ -49,15 +46,8 @@ describe('reading and writing an address', () => {
   });
 });
 
-let browser, server, url;
-before(async () => {
-  browser = await launchBrowser();
-  ({ server, url } = await startServer());
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+let browser, url;
+withBrowserAndSite((opened) => ({ browser, url } = opened));
 
 const INPUTS = { coilDiameter: 'Text1', wireDiameter: 'Text2', turns: 'Text4', steps: 'Text8' };
 

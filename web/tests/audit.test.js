@@ -4,20 +4,13 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { AxeBuilder } from '@axe-core/playwright';
-import { launchBrowser, openPage, startServer } from './support.js';
+import { openPage, withBrowserAndSite } from './support.js';
 
 const TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];
 const SCREENS = [{ width: 1280, height: 800 }, { width: 360, height: 740, ratio: 3 }];
 
-let browser, server, url;
-before(async () => {
-  browser = await launchBrowser();
-  ({ server, url } = await startServer());
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+let browser, url;
+withBrowserAndSite((opened) => ({ browser, url } = opened));
 
 async function violations(page) {
   const results = await new AxeBuilder({ page }).withTags(TAGS).analyze();

@@ -8,22 +8,12 @@ import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { CAPTIONS, REFUSED_TEXT } from '../page/copy.js';
-import {
-  dismissWarnings, launchBrowser, printedRows, repo, searchCases, site, startServer, typeable, unescapeBytes,
-  watchProblems, windowPainted,
-} from './support.js';
+import { dismissWarnings, printedRows, repo, searchCases, site, typeable, unescapeBytes, watchProblems, windowPainted, withBrowserAndSite } from './support.js';
 
 const driver = join(site, '..', 'core_driver');
 
-let browser, server, url;
-before(async () => {
-  browser = await launchBrowser();
-  ({ server, url } = await startServer());
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+let browser, url;
+withBrowserAndSite((opened) => ({ browser, url } = opened));
 
 // A page whose context may read and write the clipboard; `refuse` makes the browser refuse
 // every way of writing it, as an insecure page or a denied permission does.

@@ -1,18 +1,11 @@
 // A core that cannot be loaded (aircoil.wasm missing or corrupt) is said so in the window's
 // place, instead of buttons that do nothing.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { launchBrowser, startServer } from './support.js';
+import { test } from 'node:test';
+import { withBrowserAndSite } from './support.js';
 
-let browser, server, url;
-before(async () => {
-  browser = await launchBrowser();
-  ({ server, url } = await startServer());
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+let browser, url;
+withBrowserAndSite((opened) => ({ browser, url } = opened));
 
 const FAULTS = [
   { name: 'missing (404)', answer: { status: 404, body: 'not found' } },

@@ -3,18 +3,11 @@
 // width and registers its service worker; a style attribute, which the policy forbids, is
 // reported, so the watch itself works.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { dismissWarnings, launchBrowser, startServer, values, windowPainted } from './support.js';
+import { test } from 'node:test';
+import { dismissWarnings, values, windowPainted, withBrowserAndSite } from './support.js';
 
-let browser, server, url;
-before(async () => {
-  browser = await launchBrowser();
-  ({ server, url } = await startServer());
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+let browser, url;
+withBrowserAndSite((opened) => ({ browser, url } = opened));
 
 // A page whose violation reports and console messages about the policy are kept.
 async function watchedPage() {

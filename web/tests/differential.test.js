@@ -8,7 +8,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { before, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
-import { calculateCases, searchCases, site, unescapeBytes } from './support.js';
+import { calculateCases, searchCases, seededRandom, site, unescapeBytes } from './support.js';
 
 // The page's script and the interface numbers the build wrote beside it.
 const builtModule = (name) => import(pathToFileURL(join(site, name)).href);
@@ -27,16 +27,7 @@ before(async () => {
 // ---- inputs, from a fixed starting state so that a difference can be replayed ----
 
 function generator(start) {
-  let state = start >>> 0;
-  const next = () => {  // mulberry32
-    state = (state + 0x6d2b79f5) >>> 0;
-    let t = state;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-  const int = (n) => Math.floor(next() * n);
-  const pick = (list) => list[int(list.length)];
+  const { next, int, pick } = seededRandom(start);
   const bits = new DataView(new ArrayBuffer(8));
   const anyDouble = () => {
     bits.setUint32(0, int(2 ** 32));

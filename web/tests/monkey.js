@@ -7,25 +7,12 @@
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { calculateCases, searchCases, site, typeable, watchProblems, windowPainted } from './support.js';
+import { calculateCases, searchCases, seededRandom, site, typeable, watchProblems, windowPainted } from './support.js';
 
 export const VIEWPORTS = [[320, 568], [360, 740], [390, 844], [412, 915], [740, 360], [1000, 560], [1280, 800]];
 const KEYS = ['Tab', 'Shift+Tab', 'Enter', 'Escape'];
 const MENU_KEYS = ['ArrowDown', 'ArrowUp', 'Tab', 'Shift+Tab', 'Home', 'End', 'Enter', ' ', 'Escape'];
 const LONG_PRESS_MS = 600;
-
-function generator(seed) {
-  let state = seed >>> 0;
-  const next = () => {  // mulberry32
-    state = (state + 0x6d2b79f5) >>> 0;
-    let t = state;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-  const int = (n) => Math.floor(next() * n);
-  return { next, int, pick: (list) => list[int(list.length)] };
-}
 
 // Every typeable text of both tables, plus plain good values so that many 計算 succeed.
 function texts() {
@@ -94,7 +81,7 @@ export async function runMonkey(browser, url, { seed, count, log = () => {} }) {
   // The page's own core wrapper as built (it imports the interface numbers the build writes).
   const { instantiateCore } = await import(pathToFileURL(join(site, 'aircoil.js')).href);
   const core = await instantiateCore(readFileSync(join(site, 'aircoil.wasm')));
-  const g = generator(seed);
+  const g = seededRandom(seed);
   const bad = texts();
   const text = () => g.pick(g.next() < 0.5 ? GOOD : bad);
   const context = await browser.newContext({

@@ -2,22 +2,15 @@
 // long one. AIRCOIL_MONKEY_SEED and AIRCOIL_MONKEY_ACTIONS choose another run; a failure names
 // its seed and action, and the same seed replays it.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { runMonkey } from './monkey.js';
-import { launchBrowser, startServer } from './support.js';
+import { withBrowserAndSite } from './support.js';
 
 const seed = Number(process.env.AIRCOIL_MONKEY_SEED ?? 14);
 const count = Number(process.env.AIRCOIL_MONKEY_ACTIONS ?? 1000);
 
-let browser, server, url;
-before(async () => {
-  browser = await launchBrowser();
-  ({ server, url } = await startServer());
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+let browser, url;
+withBrowserAndSite((opened) => ({ browser, url } = opened));
 
 test(`${count} random actions from seed ${seed}: no error, focus kept, 計算 as the core`, { timeout: 60 * 60 * 1000 }, async () => {
   const summary = await runMonkey(browser, url, { seed, count, log: (line) => console.log(line) });

@@ -1,5 +1,6 @@
 // What the page's tests share: the built site served on 127.0.0.1, Debian's Chromium driven by
 // playwright-core, and the Calculate and search case tables every front end is tested with.
+import { after, before } from 'node:test';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
@@ -179,4 +180,43 @@ export async function values(page, ...ids) {
 // The rows the print area shows: each row's text as printed.
 export async function printedRows(page) {
   return page.evaluate(() => [...document.querySelectorAll('#PrintArea .row')].map((row) => row.textContent));
+}
+
+/** One browser and the built site's server for a test file: started before its tests and closed
+ *  after them; `opened` receives both once they are up.
+ *  @param {(opened: { browser: import('playwright-core').Browser, url: string }) => void} opened */
+export function withBrowserAndSite(opened) {
+  /** @type {import('playwright-core').Browser | undefined} */
+  let browser;
+  /** @type {import('node:http').Server | undefined} */
+  let server;
+  before(async () => {
+    browser = await launchBrowser();
+    const served = await startServer();
+    server = served.server;
+    opened({ browser, url: served.url });
+  });
+  after(async () => {
+    await browser?.close();
+    server?.close();
+  });
+}
+
+/** A seeded, repeatable source of random numbers (mulberry32): the same seed gives the same
+ *  sequence, so a failing run can be replayed.
+ *  @param {number} seed */
+export function seededRandom(seed) {
+  let state = seed >>> 0;
+  const next = () => {
+    state = (state + 0x6d2b79f5) >>> 0;
+    let t = state;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+  /** @param {number} n */
+  const int = (n) => Math.floor(next() * n);
+  /** @template T @param {T[]} list */
+  const pick = (list) => list[int(list.length)];
+  return { next, int, pick };
 }

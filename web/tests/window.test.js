@@ -6,9 +6,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { decodePng } from './png.js';
-import {
-  control, dismissWarnings, launchBrowser, layout, openPage, printedRows, rgb, startServer, values,
-} from './support.js';
+import { control, dismissWarnings, layout, openPage, printedRows, rgb, values, withBrowserAndSite } from './support.js';
 
 const { colours, twipsPerPixel, clientArea, image1 } = layout();
 const WHITE = rgb(colours.window), BLACK = rgb(colours.text);
@@ -25,15 +23,8 @@ const pointOn = (name, fraction) => {
 // A control's rectangle in pixels, as getBoundingClientRect() gives it.
 const pixelRect = ({ left, top, width, height }) => ({ x: left, y: top, width, height });
 
-let browser, server, url;
-before(async () => {
-  browser = await launchBrowser();
-  ({ server, url } = await startServer());
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+let browser, url;
+withBrowserAndSite((opened) => ({ browser, url } = opened));
 
 // A screenshot probed in logical pixels: each logical pixel is ratio × ratio device pixels.
 async function shoot(page, ratio) {
