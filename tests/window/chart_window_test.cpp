@@ -52,23 +52,6 @@ protected:
     ShownForm window;
     WarningWatcher warnings;
 
-    void search(const char* coilDiameter, const char* wire, const char* turns, const char* steps) {
-        window.type("Text1", coilDiameter);
-        window.type("Text2", wire);
-        window.type("Text4", turns);
-        window.type("Text8", steps);
-        window.click("Command4");
-    }
-
-    // The menu a right-click on the print area's background opens, and its items' captions.
-    QMenu* openMenu() {
-        const QPoint background = at(600, 600);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, background,
-                                window.form().mapToGlobal(background));
-        QApplication::sendEvent(&window.form(), &event);
-        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    }
-
     QAction* item(QMenu* menu, const char* caption) {
         for (QAction* action : menu->actions()) {
             if (action->text() == QString::fromUtf8(caption)) return action;
@@ -78,7 +61,7 @@ protected:
 
     // Chooses グラフ from the menu and returns the window it shows.
     ChartWindow* openChart() {
-        QMenu* menu = openMenu();
+        QMenu* menu = window.openPrintAreaMenu();
         if (!menu) return nullptr;
         QAction* chart = item(menu, "グラフ");
         if (!chart || !chart->isEnabled()) return nullptr;
@@ -135,7 +118,7 @@ protected:
 };
 
 TEST_F(ChartMenu, ItemFollowsCopyAndIsDisabledWhileNothingIsPrinted) {
-    QMenu* menu = openMenu();
+    QMenu* menu = window.openPrintAreaMenu();
     ASSERT_NE(menu, nullptr);
     const QList<QAction*> actions = menu->actions();
     ASSERT_EQ(actions.size(), 2);
@@ -144,21 +127,21 @@ TEST_F(ChartMenu, ItemFollowsCopyAndIsDisabledWhileNothingIsPrinted) {
     EXPECT_FALSE(actions[1]->isEnabled());
     menu->close();
 
-    search("20", "1", "5", "3");
-    menu = openMenu();
+    window.search("20", "1", "5", "3");
+    menu = window.openPrintAreaMenu();
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(item(menu, "グラフ")->isEnabled());
     menu->close();
 
-    search("20", "1", "5", "0");  // a search without rows
-    menu = openMenu();
+    window.search("20", "1", "5", "0");  // a search without rows
+    menu = window.openPrintAreaMenu();
     ASSERT_NE(menu, nullptr);
     EXPECT_FALSE(item(menu, "グラフ")->isEnabled());
     menu->close();
 }
 
 TEST_F(ChartMenu, OpensAResizableWindowWhoseCurvePassesThroughThePrintedRows) {
-    search("20", "1", "5", "8");
+    window.search("20", "1", "5", "8");
     ChartWindow* chart = openChart();
     ASSERT_NE(chart, nullptr);
     EXPECT_TRUE(chart->isWindow());
@@ -177,7 +160,7 @@ TEST_F(ChartMenu, OpensAResizableWindowWhoseCurvePassesThroughThePrintedRows) {
 
 // A huge step count prints the rows the screen can show; the plot shows exactly those.
 TEST_F(ChartMenu, HugeSearchPlotsThePrintedRows) {
-    search("20", "1", "5", "1e300");
+    window.search("20", "1", "5", "1e300");
     ChartWindow* chart = openChart();
     ASSERT_NE(chart, nullptr);
     const std::size_t printed = window.form().printedTable().points().size();
@@ -186,7 +169,7 @@ TEST_F(ChartMenu, HugeSearchPlotsThePrintedRows) {
 }
 
 TEST_F(ChartMenu, LogarithmicAxisAndFailingStep) {
-    search("20", "1e101", "0", "100");  // nine rows, then a step without value
+    window.search("20", "1e101", "0", "100");  // nine rows, then a step without value
     ASSERT_EQ(warnings.seen().size(), 3u);
     QApplication::setActiveWindow(&window.form());
     ChartWindow* chart = openChart();
@@ -195,16 +178,16 @@ TEST_F(ChartMenu, LogarithmicAxisAndFailingStep) {
 }
 
 TEST_F(ChartMenu, FollowsTheNextSearchAndClosesWhenCalculateClears) {
-    search("20", "1", "5", "8");
+    window.search("20", "1", "5", "8");
     ChartWindow* chart = openChart();
     ASSERT_NE(chart, nullptr);
-    search("20", "1", "0", "12");
+    window.search("20", "1", "0", "12");
     ASSERT_TRUE(chart->isVisible());
     expectCurveThroughRows(*chart, rowsOf({"20", "1", "0"}, "12", 12));
 
     window.click("Command1");
     EXPECT_FALSE(chart->isVisible());
-    QMenu* menu = openMenu();
+    QMenu* menu = window.openPrintAreaMenu();
     ASSERT_NE(menu, nullptr);
     EXPECT_FALSE(item(menu, "グラフ")->isEnabled());
     menu->close();

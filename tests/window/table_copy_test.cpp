@@ -50,23 +50,6 @@ protected:
 
     void SetUp() override { QGuiApplication::clipboard()->clear(); }
 
-    void search(const char* coilDiameter, const char* wire, const char* turns, const char* steps) {
-        window.type("Text1", coilDiameter);
-        window.type("Text2", wire);
-        window.type("Text4", turns);
-        window.type("Text8", steps);
-        window.click("Command4");
-    }
-
-    // Right-clicks the print area's background, as a person does, and returns the menu shown.
-    QMenu* openMenu() {
-        const QPoint background = at(600, 600);  // left part of the window: no control there
-        QContextMenuEvent event(QContextMenuEvent::Mouse, background,
-                                window.form().mapToGlobal(background));
-        QApplication::sendEvent(&window.form(), &event);
-        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    }
-
     QAction* copyItem(QMenu* menu) {
         for (QAction* action : menu->actions()) {
             if (action->text().toStdString() == layout::kCopyCaption) return action;
@@ -81,7 +64,7 @@ protected:
 };
 
 TEST_F(TableCopy, MenuItemIsDisabledWhileNothingIsPrinted) {
-    QMenu* menu = openMenu();
+    QMenu* menu = window.openPrintAreaMenu();
     ASSERT_NE(menu, nullptr);
     QAction* copy = copyItem(menu);
     ASSERT_NE(copy, nullptr);
@@ -90,8 +73,8 @@ TEST_F(TableCopy, MenuItemIsDisabledWhileNothingIsPrinted) {
 }
 
 TEST_F(TableCopy, CopyPutsTheCommandLinesTextAndTsvOnTheClipboard) {
-    search("20", "1", "5", "8");
-    QMenu* menu = openMenu();
+    window.search("20", "1", "5", "8");
+    QMenu* menu = window.openPrintAreaMenu();
     ASSERT_NE(menu, nullptr);
     QAction* copy = copyItem(menu);
     ASSERT_NE(copy, nullptr);
@@ -108,9 +91,9 @@ TEST_F(TableCopy, CopyPutsTheCommandLinesTextAndTsvOnTheClipboard) {
 }
 
 TEST_F(TableCopy, CalculateClearsTheTableAndDisablesCopy) {
-    search("20", "1", "5", "3");
+    window.search("20", "1", "5", "3");
     window.click("Command1");  // the boxes give a result; the print area is cleared all the same
-    QMenu* menu = openMenu();
+    QMenu* menu = window.openPrintAreaMenu();
     ASSERT_NE(menu, nullptr);
     EXPECT_FALSE(copyItem(menu)->isEnabled());
     menu->close();
@@ -120,7 +103,7 @@ TEST_F(TableCopy, CalculateClearsTheTableAndDisablesCopy) {
 // With a huge step count the window prints only the rows it can show, and コピー copies those:
 // the first rows of the command line's endless table.
 TEST_F(TableCopy, HugeSearchCopiesThePrintedRows) {
-    search("20", "1", "5", "1e300");
+    window.search("20", "1", "5", "1e300");
     const PrintArea& area = window.form().printArea();
     const int printedRows = area.position().y() / (2 * area.lineHeight());
     ASSERT_GT(printedRows, 10);
@@ -133,7 +116,7 @@ TEST_F(TableCopy, HugeSearchCopiesThePrintedRows) {
 }
 
 TEST_F(TableCopy, StoppedSearchCopiesTheRowsBeforeTheWarning) {
-    search("20", "1e101", "0", "100");
+    window.search("20", "1e101", "0", "100");
     ASSERT_EQ(warnings.seen().size(), 3u);
     QApplication::setActiveWindow(&window.form());  // back from the last warning box
     window.button("Command1")->setFocus();
@@ -147,7 +130,7 @@ TEST_F(TableCopy, StoppedSearchCopiesTheRowsBeforeTheWarning) {
 
 // Ctrl+C in a box copies the box's selection, not the table.
 TEST_F(TableCopy, CtrlCInABoxCopiesTheBox) {
-    search("20", "1", "5", "8");
+    window.search("20", "1", "5", "8");
     QLineEdit* box = window.box("Text1");
     box->setFocus();
     box->selectAll();

@@ -4,8 +4,10 @@
 // answers warning boxes as a person would while recording what they said.
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -179,6 +181,24 @@ public:
         QTest::keyClicks(target, text);
     }
     void click(const char* buttonName) { QTest::mouseClick(button(buttonName), Qt::LeftButton); }
+
+    // サーチ with these texts in the coil's boxes and the step count's.
+    void search(const char* coilDiameter, const char* wire, const char* turns, const char* steps) {
+        type("Text1", coilDiameter);
+        type("Text2", wire);
+        type("Text4", turns);
+        type("Text8", steps);
+        click("Command4");
+    }
+
+    // Right-clicks the print area's background, as a person does, and returns the menu shown.
+    QMenu* openPrintAreaMenu() {
+        const QPoint background = at(600, 600);  // left part of the window: no control there
+        QContextMenuEvent event(QContextMenuEvent::Mouse, background,
+                                form_->mapToGlobal(background));
+        QApplication::sendEvent(form_.get(), &event);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
 
 private:
     std::unique_ptr<Form1> form_;
