@@ -320,7 +320,11 @@ describe('behaviour', () => {
     await Promise.all([popup.waitForEvent('close'), popup.click('#Command2')]);
     assert.ok(popup.isClosed());
 
-    await page.goto(`${url}?second`);  // a tab with history: its script may not close it
+    // A tab with history, which its script may not close: two navigations, so that the history
+    // holds at least two entries even where the browser replaced the first one.
+    await page.goto(`${url}?first`);
+    await page.goto(`${url}?second`);
+    await page.waitForFunction(() => history.length > 1);
     await page.fill('#Text1', '20');
     await page.click('#Command2');
     assert.ok(!page.isClosed());
