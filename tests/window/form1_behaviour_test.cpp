@@ -249,10 +249,15 @@ TEST_F(Behaviour, ResizingKeepsEveryControlInPlace) {
 }
 
 // Runs the application's event loop as main() does, does `act` inside it, and returns the
-// loop's exit status; 99 if the loop had not ended after five seconds.
+// loop's exit status; 99 if the loop had not ended after five seconds. The watchdog ends with
+// the call: left pending, it would end whatever event loop runs five seconds later, such as a
+// later test's warning box.
 int exitStatusAfter(const std::function<void()>& act) {
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QApplication::exit(99); });
+    watchdog.start(5000);
     QTimer::singleShot(0, act);
-    QTimer::singleShot(5000, [] { QApplication::exit(99); });
     return QApplication::exec();
 }
 
