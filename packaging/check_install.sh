@@ -37,7 +37,9 @@ status=0
 report=$(lintian -I --fail-on error "$deb" 2>&1) || status=$?
 grep -v 'root privileges' <<<"$report" || true
 [ "$status" -eq 0 ] || fail "lintian reports errors"
-if hardening=$(grep -o 'hardening-no-[a-z-]*' <<<"$report"); then
+# AIRCOIL_UNHARDENED_BUILD=1: a sanitizer or fuzzing build, made without the hardening flags.
+if [ -z "${AIRCOIL_UNHARDENED_BUILD:-}" ] && hardening=$(grep -o 'hardening-no-[a-z-]*' <<<"$report"); then
   fail "the program lacks hardening: $(sort -u <<<"$hardening" | tr '\n' ' ')"
 fi
-echo "installed and packaged: $(basename "$deb"), no lintian error, hardened"
+echo "installed and packaged: $(basename "$deb"), no lintian error"\
+  "${AIRCOIL_UNHARDENED_BUILD:+(hardening not checked in this build)}"

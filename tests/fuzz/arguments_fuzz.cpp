@@ -74,6 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(within(invocation.coil.wireDiameter, arguments));
     require(within(invocation.coil.turns, arguments));
     require(within(invocation.steps, arguments));
-    require(!invocation.tsv || invocation.mode == cli::Mode::Search);
+    // --tsv belongs to search and to calc reading its coils from standard input.
+    require(!invocation.tsv || invocation.mode == cli::Mode::Search ||
+            invocation.mode == cli::Mode::CalculateBatch);
+    require(!invocation.svg || invocation.mode == cli::Mode::Search);
     return 0;
 }
