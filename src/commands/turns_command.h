@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace aircoil {
+
+// What a person asks when they come with a target: the former, the wire and the inductance they
+// need, as typed (each read with readNumber, exactly as the window reads a box).
+//   TurnsTexts{.coilDiameter = "20", .wireDiameter = "1", .inductance = "10"}
+struct TurnsTexts {
+    std::string_view coilDiameter;  // b, in millimetres
+    std::string_view wireDiameter;  // in millimetres
+    std::string_view inductance;    // the target, in microhenries
+};
+
+// One close-wound coil on the given former and wire: L(turns) is the inductance 計算 shows for
+// these turns (length = turns × wire diameter, the same model, nothing rounded).
+struct TurnsPoint {
+    double turns;
+    double length;        // turns × wire diameter, in millimetres
+    double microhenries;  // L(turns)
+
+    friend bool operator==(const TurnsPoint&, const TurnsPoint&) = default;
+};
+
+// The answer for a target:
+//  - whole: the smallest whole number of turns N >= 1 with L(N) >= target;
+//  - below: N − 1 with L(N − 1) < target, present exactly when N > 1, so both neighbours show;
+//  - exact: the smallest double n* > 0 with L(n*) >= target (it may lie below 1).
+// "Smallest" matters where the two forms meet (2·length = coil diameter): the inductance steps
+// there by about a tenth of a per cent, and a target inside that step is answered on the side
+// where it is first reached.
+struct TurnsAnswer {
+    TurnsPoint whole;
+    std::optional<TurnsPoint> below;
+    TurnsPoint exact;
+
+    friend bool operator==(const TurnsAnswer&, const TurnsAnswer&) = default;
+};
+
+// No value when the coil diameter, the wire diameter or the target is not above zero (or not a
+// number), or when no finite number of turns reaches the target: L leaves the range of a double
+// first. Front ends show the program's warning for it.
+std::optional<TurnsAnswer> solveTurns(double coilDiameter, double wireDiameter,
+                                      double targetMicrohenries);
+
+// The same over the texts: reads the wire diameter, the coil diameter and the target, in that
+// order, as 計算 reads its boxes.
+std::optional<TurnsAnswer> solveTurns(const TurnsTexts& texts);
+
+// The answer as the window's boxes would show it: turns as a whole number ("12"), lengths through
+// Text3's pattern and inductances through Text5's.
+struct TurnsReadout {
+    std::string wholeTurns;
+    std::string wholeLength;
+    std::string wholeInductance;
+    std::optional<std::string> belowTurns;  // present with `below`
+    std::optional<std::string> belowLength;
+    std::optional<std::string> belowInductance;
+    std::string exactTurns;  // n* through Text5's pattern ("11.6731")
+    std::string exactLength;
+
+    friend bool operator==(const TurnsReadout&, const TurnsReadout&) = default;
+};
+
+TurnsReadout readTurnsAnswer(const TurnsAnswer& answer);
+
+// What the ターン数を求める… window and `aircoil turns` show: the readout, or no value (the warning).
+std::optional<TurnsReadout> TurnsCommand(const TurnsTexts& texts);
+
+}  // namespace aircoil
