@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "support/case_name.h"
@@ -52,6 +53,8 @@ struct EdgeCase {
     const char* name;
     double value;
 };
+
+void PrintTo(const EdgeCase& c, std::ostream* out) { *out << c.name; }
 
 class DecimalPaths : public testing::TestWithParam<EdgeCase> {};
 
