@@ -16,7 +16,10 @@ foreach(file IN LISTS web_tests)
   string(REGEX REPLACE "\\.test\\.js$" "" name ${file})
   add_test(NAME web_${name} COMMAND ${AIRCOIL_NODE} --test ${file}
            WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests)
-  set_tests_properties(web_${name} PROPERTIES ENVIRONMENT "${web_test_environment}" TIMEOUT 900)
+  # Each file drives Chromium for a minute or more: on a first run, before CTest has timings
+  # of its own, they start ahead of the short tests, which then fill the gaps.
+  set_tests_properties(web_${name} PROPERTIES ENVIRONMENT "${web_test_environment}" TIMEOUT 900
+                                              COST 100)
   if(file IN_LIST web_quick_tests)
     set_property(TEST web_${name} APPEND PROPERTY LABELS quick)
   endif()
