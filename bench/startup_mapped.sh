@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up as a person sees it: the real program on an X display (Xvfb) with a window manager
-# (openbox), from the launch until its window is mapped, and until it first draws into it,
-# against the one-label baseline window. Each round launches, in turn and a given number of
+# (openbox), from the launch until its window is mapped, and until it first draws into the
+# mapped window (X Damage), against the one-label baseline window. Start-up is judged by the
+# second, the moment a person sees the window: aircoil within 1.10 x the baseline's time. Each round launches, in turn and a given number of
 # times: the baseline, aircoil, the baseline again. The second baseline is the control: the same
 # program against itself must come out at about 1.00, which shows how far the method can be
 # trusted on this machine. Medians over all launches, and the median of the rounds' ratios, are
@@ -40,9 +41,9 @@ for round in $(seq "$rounds"); do
   "$timer" "$launches" "$baseline" "$program" "$baseline" > "$work/round$round.txt"
 done
 
-python3 - "$work" "$rounds" "$launches" <<'PY'
+python3 - "$work" "$rounds" "$launches" 1.10 <<'PY'
 import statistics, sys
-work, rounds, launches = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+work, rounds, launches, goal = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
 names = ("baseline", "aircoil", "baseline again")
 print(f"launch until the window is mapped and drawn (Xvfb + openbox), {rounds} rounds of {launches} launches each:")
 for column, what in ((1, "until mapped, wall-clock"), (2, "until mapped, CPU time of the program"),
@@ -66,4 +67,8 @@ for column, what in ((1, "until mapped, wall-clock"), (2, "until mapped, CPU tim
           f"{statistics.median(ratios):.3f} median of rounds ({min(ratios):.2f} - {max(ratios):.2f})")
     print(f"  control, baseline again / baseline: {c / b:.3f} over all launches, "
           f"{statistics.median(controls):.3f} median of rounds ({min(controls):.2f} - {max(controls):.2f})")
+    if column == 3:
+        judged = (f"{p / b:.3f} over all launches, {statistics.median(ratios):.3f} median of rounds")
+print(f"start-up, launch until first drawn into the mapped window, aircoil / baseline: {judged} "
+      f"(goal: at most {goal})")
 PY

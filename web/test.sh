@@ -4,7 +4,9 @@
 # installing, the content security policy, compression, a core that fails to load, axe-core and
 # one Lighthouse run (scripts/audit-web runs the audits at length), the address that carries the
 # coil, コピー, a short monkey run (web/tests/monkey.sh runs the long one), and the differential run of
-# the WebAssembly core against the native one.
+# the WebAssembly core against the native one. The files run side by side, one per core.
+# scripts/test runs the same files as CTest tests of build-test (label web), whose native core
+# is the desktop's; this command builds the page alone, into build-web.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -13,4 +15,4 @@ scripts/deps.sh "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
 web/build.sh build-web
 web/node_modules.sh
 cd web
-node --test tests/
+node --test --test-concurrency="$(nproc)" tests/

@@ -1,7 +1,8 @@
 // Start-up as a person sees it: launches programs in turn on the X display and times each from
 // the launch until its window is mapped on screen (the window manager's frame around it, or the
 // window itself where the manager does not reparent), and until the program first draws into
-// its window (the X server's Damage extension reports it), then ends it and launches the next.
+// its window once mapped (the X server's Damage extension reports it): the moment a person sees
+// the window, by which start-up is judged. Then it ends the program and launches the next.
 //
 // Usage: startup_map_timer <launches> <program> [<program> ...]
 // Each launch round starts every program once, in the order given; one line per launch is
@@ -147,7 +148,8 @@ std::optional<Launch> timeOneLaunch(const Watched& screen, const char* program) 
         } else if (event->type == damageEvents + XDamageNotify) {
             const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(*event);
             const double at = since(start), cpu = cpuMilliseconds(pid);
-            if (!drawn && belongsTo(display, damage.drawable, pid, pidAtom, 0)) {
+            // Only drawing into the mapped window is seen; anything before the map is not.
+            if (!drawn && mapped && belongsTo(display, damage.drawable, pid, pidAtom, 0)) {
                 drawn = at;
                 drawnCpu = cpu;
             }

@@ -4,7 +4,17 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "cli/run_commands.h"
+#include "cli/search_svg.h"
+
 namespace aircoil {
+namespace {
+
+// An exit status as the first column of its line in the help: the number, then blanks up to
+// the meanings' column.
+QString statusColumn(int status) { return QStringLiteral("%1").arg(status, -4); }
+
+}  // namespace
 
 std::string helpText() {
     QTranslator translator;
@@ -48,10 +58,12 @@ std::string helpText() {
             "  --tsv                 search: a header line, then tab-separated numbers\n"
             "                        (turns, rational form uH, logarithmic form uH);\n"
             "                        calc < COILS: length and inductance as numbers\n"
-            "  --svg                 search: the plot as an SVG image (at most 10000 steps;\n"
-            "                        more give exit status 64 and no output)\n"
+            "  --svg                 search: the plot as an SVG image (at most %1 steps;\n"
+            "                        more give exit status %2 and no output)\n"
             "  -h, --help            print this help and exit\n"
-            "  --version             print the version and exit\n\n") +
+            "  --version             print the version and exit\n\n")
+            .arg(cli::kSvgRowLimit)
+            .arg(cli::kExitUsage) +
         QCoreApplication::translate(
             "Help",
             "Each TEXT is read as the window reads a box: \"20mm\" is 20, \"1,5\" is 1, text\n"
@@ -59,13 +71,17 @@ std::string helpText() {
         QCoreApplication::translate(
             "Help",
             "Exit status:\n"
-            "  0   success\n"
-            "  1   the window could not be opened (no display)\n"
-            "  2   the warning \"ゼロ以上再入力\" on standard error: an input was refused, or\n"
+            "  %1success\n"
+            "  %2the window could not be opened (no display)\n"
+            "  %3the warning \"ゼロ以上再入力\" on standard error: an input was refused, or\n"
             "      a search step cannot be computed (the rows before it are printed), or\n"
             "      a line of COILS was refused\n"
-            "  64  the command line is wrong\n"
-            "  74  the input could not be read or the output could not be written\n\n") +
+            "  %4the command line is wrong\n"
+            "  %5an internal failure, such as memory running out\n"
+            "  %6the input could not be read or the output could not be written\n\n")
+            .arg(statusColumn(cli::kExitOk), statusColumn(cli::kExitNoWindow),
+                 statusColumn(cli::kExitRefused), statusColumn(cli::kExitUsage),
+                 statusColumn(cli::kExitInternal), statusColumn(cli::kExitOutput)) +
         QCoreApplication::translate("Help", "Example:\n") +
         QStringLiteral(
             "  aircoil calc --coil-diameter 20 --wire-diameter 1 --turns 20\n"

@@ -14,6 +14,9 @@ inline constexpr int kExitRefused = 2;    // the warning: refused input or a ste
 inline constexpr int kExitUsage = 64;     // the command line itself is wrong (EX_USAGE)
 inline constexpr int kExitOutput = 74;    // standard output could not be written (EX_IOERR)
 inline constexpr int kExitInternal = 70;  // out of memory or another internal failure (EX_SOFTWARE)
+// Every exit status, in the order the help, the manual page and the README list them.
+inline constexpr int kExitStatuses[] = {kExitOk,    kExitNoWindow, kExitRefused,
+                                        kExitUsage, kExitInternal, kExitOutput};
 
 // Where a command writes. A reader that closes the pipe early (`| head`) ends the command
 // quietly with kExitOk: SIGPIPE must be ignored (see ignoreBrokenPipe) so that the write

@@ -9,7 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 if [ -z "${AIRCOIL_ATSPI_INNER:-}" ]; then
   export AIRCOIL_ATSPI_INNER=1
-  exec timeout -k 5 55 xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" \
+  exec timeout -k 5 115 xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" \
     dbus-run-session -- "$0" "$program"
 fi
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/run_commands.h"
+#include "cli/search_svg.h"
 #include "run_program.h"
 #include "support/case_tables.h"
 #include "text/format_number.h"
@@ -201,20 +203,110 @@ TEST(CommandLine, VersionIsTheProjectsVersion) {
     EXPECT_EQ(r.exitStatus, 0);
 }
 
+// The lines of `text` from the one equal to `heading` up to the next empty line, or up to
+// the end; none when no line is `heading`.
+std::vector<std::string> sectionLines(const std::string& text, const std::string& heading) {
+    std::istringstream in(text);
+    std::vector<std::string> lines;
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!inside) {
+            inside = line == heading;
+        } else if (line.empty()) {
+            break;
+        }
+        if (inside) lines.push_back(line);
+    }
+    return lines;
+}
+
+// An exit status's first line in the help: the number in a column four wide, then the meaning.
+std::string statusLine(int status, const std::string& meaning) {
+    std::string number = std::to_string(status);
+    number.resize(4, ' ');
+    return "  " + number + meaning;
+}
+
+std::vector<std::string> englishStatuses() {
+    return {"Exit status:",
+            statusLine(cli::kExitOk, "success"),
+            statusLine(cli::kExitNoWindow, "the window could not be opened (no display)"),
+            statusLine(cli::kExitRefused,
+                       "the warning \"ゼロ以上再入力\" on standard error: an "
+                       "input was refused, or"),
+            "      a search step cannot be computed (the rows before it are printed), or",
+            "      a line of COILS was refused",
+            statusLine(cli::kExitUsage, "the command line is wrong"),
+            statusLine(cli::kExitInternal, "an internal failure, such as memory running out"),
+            statusLine(cli::kExitOutput,
+                       "the input could not be read or the output could not be written")};
+}
+
+std::vector<std::string> japaneseStatuses() {
+    return {"終了ステータス:",
+            statusLine(cli::kExitOk, "成功"),
+            statusLine(cli::kExitNoWindow, "ウインドウを開けない（ディスプレイがない）"),
+            statusLine(cli::kExitRefused,
+                       "標準エラーに警告「ゼロ以上再入力」: 入力が受け付けられないか、"),
+            "      サーチのステップが計算できない（その前の行は書き出されます）か、",
+            "      COILS の行が受け付けられない",
+            statusLine(cli::kExitUsage, "コマンドラインの誤り"),
+            statusLine(cli::kExitInternal, "内部の失敗（メモリ不足など）"),
+            statusLine(cli::kExitOutput, "入力を読めないか、出力を書き込めない")};
+}
+
+// The --svg option's lines, with the step limit and the status past it.
+std::vector<std::string> englishSvgOption() {
+    const std::string limit = std::to_string(cli::kSvgRowLimit);
+    const std::string usage = std::to_string(cli::kExitUsage);
+    return {
+        "  --svg                 search: the plot as an SVG image (at most " + limit + " steps;",
+        "                        more give exit status " + usage + " and no output)"};
+}
+
+std::vector<std::string> japaneseSvgOption() {
+    const std::string limit = std::to_string(cli::kSvgRowLimit);
+    const std::string usage = std::to_string(cli::kExitUsage);
+    return {"  --svg                 search: グラフを SVG 画像で（" + limit + " ステップまで。",
+            "                        それを超えると終了ステータス " + usage +
+                " で、何も書き出しません）"};
+}
+
+// The lines of `text` that begin with `start`, each whole.
+std::vector<std::string> linesStartingWith(const std::string& text, const std::string& start) {
+    std::istringstream in(text);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(start, 0) == 0) {
+            lines.push_back(line);
+            std::getline(in, line);  // the option's second line
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
 // Help in the locale's language, from the program alone: the environment holds nothing but
 // the language, so no generated locale or translation file outside the program is used.
+// The exit statuses and the --svg limit are compared line for line.
 TEST(CommandLine, HelpNamesEveryModeAndOptionInTheLocalesLanguage) {
     struct Language {
         std::vector<std::string> environment;
         const char* marker;
         const char* otherMarker;
+        std::vector<std::string> statuses;
+        std::vector<std::string> svgOption;
     };
     const Language languages[] = {
-        {{}, "Usage:", "使い方:"},
-        {{"LANG=C.UTF-8"}, "Usage:", "使い方:"},
-        {{"LANG=en_GB.UTF-8"}, "Usage:", "使い方:"},
-        {{"LANG=ja_JP.UTF-8"}, "使い方:", "Usage:"},
-        {{"LANG=C", "LC_ALL=ja_JP.UTF-8"}, "使い方:", "Usage:"},
+        {{}, "Usage:", "使い方:", englishStatuses(), englishSvgOption()},
+        {{"LANG=C.UTF-8"}, "Usage:", "使い方:", englishStatuses(), englishSvgOption()},
+        {{"LANG=en_GB.UTF-8"}, "Usage:", "使い方:", englishStatuses(), englishSvgOption()},
+        {{"LANG=ja_JP.UTF-8"}, "使い方:", "Usage:", japaneseStatuses(), japaneseSvgOption()},
+        {{"LANG=C", "LC_ALL=ja_JP.UTF-8"},
+         "使い方:",
+         "Usage:",
+         japaneseStatuses(),
+         japaneseSvgOption()},
     };
     for (const Language& language : languages) {
         for (const char* flag : {"--help", "-h"}) {
@@ -226,10 +318,11 @@ TEST(CommandLine, HelpNamesEveryModeAndOptionInTheLocalesLanguage) {
             EXPECT_EQ(r.out.find(language.otherMarker), std::string::npos) << r.out;
             for (const char* named :
                  {"aircoil calc", "aircoil search", "--coil-diameter", "--wire-diameter", "--turns",
-                  "--steps", "--tsv", "--svg", "10000", "--version", "-h, --help", "64", "74",
-                  "ゼロ以上再入力"}) {
+                  "--steps", "--tsv", "--svg", "--version", "-h, --help", "ゼロ以上再入力"}) {
                 EXPECT_NE(r.out.find(named), std::string::npos) << named;
             }
+            EXPECT_EQ(sectionLines(r.out, language.statuses.front()), language.statuses);
+            EXPECT_EQ(linesStartingWith(r.out, "  --svg "), language.svgOption);
         }
     }
 }

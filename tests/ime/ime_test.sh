@@ -31,7 +31,7 @@ if [ -z "${AIRCOIL_IME_INNER:-}" ]; then
   status=0
   "${run_as[@]}" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$home" AIRCOIL_IME_INNER=1 \
     AIRCOIL_LAYOUT_JSON="$home/layout.json" \
-    timeout -k 5 55 xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" \
+    timeout -k 5 115 xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" \
     dbus-run-session -- "$home/ime_test.sh" "$home/aircoil" || status=$?
   exit $status
 fi

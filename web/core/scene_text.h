@@ -4,11 +4,14 @@
 // fields separated by tabs, numbers in logical pixels with up to three decimals.
 //
 //   size        width  height
-//   style       fontPixels lineWidth markerRadius dashOn dashOff background rational logarithmic
-//   text plot        left top width height axis        turn|inductance linear|logarithmic low high
-//   (17 significant digits) description text (absent without a point) line        x1 y1 x2 y2
-//   colour curve       rational|logarithmic data|legend x,y x,y … marker      rational|logarithmic
-//   data|legend x y text        x y start|middle|end level|upright text
+//   style       fontPixels lineWidth markerRadius dashOn dashOff background rational logarithmic text
+//   plot        left top width height
+//   axis        turn|inductance linear|logarithmic low high (17 significant digits)
+//   description text (absent without a point)
+//   line        x1 y1 x2 y2 colour
+//   curve       rational|logarithmic data|legend x,y x,y …
+//   marker      rational|logarithmic data|legend x y
+//   text        x y start|middle|end level|upright text
 //
 // Colours are written #rrggbb. The shapes follow in drawing order: lines, curves, markers, texts.
 

@@ -53,8 +53,8 @@ Modes:
   --tsv                 search: a header line, then tab-separated numbers
                         (turns, rational form uH, logarithmic form uH);
                         calc &lt; COILS: length and inductance as numbers
-  --svg                 search: the plot as an SVG image (at most 10000 steps;
-                        more give exit status 64 and no output)
+  --svg                 search: the plot as an SVG image (at most %1 steps;
+                        more give exit status %2 and no output)
   -h, --help            print this help and exit
   --version             print the version and exit
 
@@ -67,8 +67,8 @@ Modes:
   --tsv                 search: 見出し行と、タブ区切りの数値
                         （ターン値、有理式 μＨ、対数式 μＨ）。
                         calc &lt; COILS: 長さとインダクタンスを数値で
-  --svg                 search: グラフを SVG 画像で（10000 ステップまで。
-                        それを超えると終了ステータス 64 で、何も書き出しません）
+  --svg                 search: グラフを SVG 画像で（%1 ステップまで。
+                        それを超えると終了ステータス %2 で、何も書き出しません）
   -h, --help            このヘルプを表示して終了します
   --version             バージョンを表示して終了します
 
@@ -86,23 +86,25 @@ without a number is 0. A value may also follow &apos;=&apos;: --turns=-5.
     </message>
     <message>
         <source>Exit status:
-  0   success
-  1   the window could not be opened (no display)
-  2   the warning &quot;ゼロ以上再入力&quot; on standard error: an input was refused, or
+  %1success
+  %2the window could not be opened (no display)
+  %3the warning &quot;ゼロ以上再入力&quot; on standard error: an input was refused, or
       a search step cannot be computed (the rows before it are printed), or
       a line of COILS was refused
-  64  the command line is wrong
-  74  the input could not be read or the output could not be written
+  %4the command line is wrong
+  %5an internal failure, such as memory running out
+  %6the input could not be read or the output could not be written
 
 </source>
         <translation>終了ステータス:
-  0   成功
-  1   ウインドウを開けない（ディスプレイがない）
-  2   標準エラーに警告「ゼロ以上再入力」: 入力が受け付けられないか、
+  %1成功
+  %2ウインドウを開けない（ディスプレイがない）
+  %3標準エラーに警告「ゼロ以上再入力」: 入力が受け付けられないか、
       サーチのステップが計算できない（その前の行は書き出されます）か、
       COILS の行が受け付けられない
-  64  コマンドラインの誤り
-  74  入力を読めないか、出力を書き込めない
+  %4コマンドラインの誤り
+  %5内部の失敗（メモリ不足など）
+  %6入力を読めないか、出力を書き込めない
 
 </translation>
     </message>
