@@ -63,10 +63,12 @@ void addAxis(std::string& out, std::string_view name, const ChartAxis& axis) {
 
 std::string sceneText(const std::optional<SearchChart>& chart, const ChartScene& scene) {
     std::string out = "size\t" + number(scene.width) + '\t' + number(scene.height) + '\n';
-    out += "style\t" + number(kFontPixels) + '\t' + number(kLineWidth) + '\t' +
-           number(kMarkerRadius) + '\t' + number(kDash[0]) + '\t' + number(kDash[1]) + '\t' +
-           colour(kBackgroundColour) + '\t' + colour(kRationalColour) + '\t' +
-           colour(kLogarithmicColour) + '\t' + colour(kAxisColour) + '\n';
+    const ChartStyle& style = scene.style;
+    out += "style\t" + number(style.fontPixels) + '\t' + number(style.lineWidth) + '\t' +
+           number(style.markerRadius) + '\t' + number(style.logarithmic.dash->drawn) + '\t' +
+           number(style.logarithmic.dash->gap) + '\t' + colour(style.background) + '\t' +
+           colour(style.rational.colour) + '\t' + colour(style.logarithmic.colour) + '\t' +
+           colour(style.text) + '\n';
     out += "plot\t" + number(scene.plot.left) + '\t' + number(scene.plot.top) + '\t' +
            number(scene.plot.width) + '\t' + number(scene.plot.height) + '\n';
     if (chart) {

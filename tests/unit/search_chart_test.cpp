@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chart/chart_layout.h"
+#include "chart/chart_scene.h"
 #include "chart/search_chart.h"
 #include "commands/search_command.h"
 #include "support/case_name.h"
@@ -173,6 +174,8 @@ const ChartCase kChartCases[] = {
      {{R, 0, 4}, {L, 4, 7}}, AxisScale::Linear},
     {"failing_step_ends_the_plot", {"20", "1e101", "0"}, "100", 100, 9, false,
      SearchStatus::StoppedOnBadStep, {{L, 0, 8}}, AxisScale::Linear},
+    {"logarithmic_axis_then_a_failing_step", {"20", "7e100", "0"}, "100", 100, 13, false,
+     SearchStatus::StoppedOnBadStep, {{L, 0, 12}}, AxisScale::Logarithmic},
     {"huge_values", {"1e100", "1e100", "0"}, "5", 100, 5, false, SearchStatus::Completed,
      {{L, 0, 4}}, AxisScale::Linear},
     {"tiny_values", {"1e-100", "1e-100", "0"}, "5", 100, 5, false, SearchStatus::Completed,
@@ -269,6 +272,29 @@ TEST(ChartDescription, NamesTheRangesAndWhereEachFormApplies) {
     EXPECT_EQ(chart_layout::chartDescription(*chart),
               "巻数 T 6. … 13.、8 点。インダクタンス .1604 … 2.8217 μＨ。"
               "2a ≤ b: T 6. … 10.。2a > b: T 11. … 13.。");
+}
+
+// The one place the forms' styles are decided: every front end draws what the scene says. The
+// forms must differ in colour, in dash and in marker, so that the chart reads without colour.
+TEST(ChartSceneStyle, RationalSolidWithCirclesLogarithmicDashedWithSquares) {
+    SearchRun run = SearchCommand({.coilDiameter = "20", .wireDiameter = "1", .turns = "5"}, "8");
+    const std::optional<SearchChart> chart = makeSearchChart(pullChartRows(run, 100).points);
+    for (const std::optional<SearchChart>& shown : {chart, std::optional<SearchChart>()}) {
+        const ChartScene scene = chartScene(shown, chart_layout::kWidth, chart_layout::kHeight);
+        const chart_layout::FormStyle& rational = scene.style.of(R);
+        const chart_layout::FormStyle& logarithmic = scene.style.of(L);
+        EXPECT_FALSE(rational.dash);
+        EXPECT_EQ(rational.marker, chart_layout::MarkerShape::Circle);
+        ASSERT_TRUE(logarithmic.dash);
+        EXPECT_GT(logarithmic.dash->drawn, 0.0);
+        EXPECT_GT(logarithmic.dash->gap, 0.0);
+        EXPECT_EQ(logarithmic.marker, chart_layout::MarkerShape::Square);
+        const auto rgb = [](layout::Rgb c) { return c.red << 16 | c.green << 8 | c.blue; };
+        EXPECT_NE(rgb(rational.colour), rgb(logarithmic.colour));
+        EXPECT_NE(rgb(rational.colour), rgb(scene.style.background));
+        EXPECT_NE(rgb(logarithmic.colour), rgb(scene.style.background));
+        EXPECT_NE(rgb(scene.style.text), rgb(scene.style.background));
+    }
 }
 
 }  // namespace
