@@ -30,7 +30,7 @@ const decoder = new TextDecoder();
  * }} ChartScene
  */
 
-/** The chart scene from the core's text of it (web/scene_text.h: a shape per line).
+/** The chart scene from the core's text of it (web/core/scene_text.h: a shape per line).
  *  @param {string} text @returns {ChartScene} */
 export function parseChartScene(text) {
   /** @type {ChartScene} */
