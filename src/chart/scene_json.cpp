@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <string_view>
 
 #include "text/json_writer.h"
@@ -10,6 +11,14 @@ namespace aircoil {
 namespace {
 
 using namespace chart_layout;
+
+// A position in logical pixels, to a thousandth of a pixel (far finer than any screen): the
+// page's core, built with its own C library's log10 and pow, may place a point a bit or two
+// away from where the desktop's places it, which its thousandths all but never show.
+double pixels(double value) {
+    const double thousandths = value * 1000.0;
+    return std::fabs(thousandths) < 1e15 ? std::round(thousandths) / 1000.0 : value;
+}
 
 std::string colour(layout::Rgb rgb) {
     return fmt::format("#{:02x}{:02x}{:02x}", rgb.red, rgb.green, rgb.blue);
@@ -75,10 +84,10 @@ void writeShapes(JsonWriter& json, const ChartScene& scene) {
     json.key("lines").beginArray();
     for (const SceneLine& line : scene.lines) {
         json.beginObject()
-            .member("x1", line.x1)
-            .member("y1", line.y1)
-            .member("x2", line.x2)
-            .member("y2", line.y2)
+            .member("x1", pixels(line.x1))
+            .member("y1", pixels(line.y1))
+            .member("x2", pixels(line.x2))
+            .member("y2", pixels(line.y2))
             .member("colour", colour(line.colour))
             .endObject();
     }
@@ -90,7 +99,7 @@ void writeShapes(JsonWriter& json, const ChartScene& scene) {
             .key("points")
             .beginArray();
         for (const PlotPosition& p : curve.points) {
-            json.beginObject().member("x", p.x).member("y", p.y).endObject();
+            json.beginObject().member("x", pixels(p.x)).member("y", pixels(p.y)).endObject();
         }
         json.endArray().endObject();
     }
@@ -99,15 +108,15 @@ void writeShapes(JsonWriter& json, const ChartScene& scene) {
         json.beginObject()
             .member("form", formName(marker.regime))
             .member("legend", marker.legend)
-            .member("x", marker.x)
-            .member("y", marker.y)
+            .member("x", pixels(marker.x))
+            .member("y", pixels(marker.y))
             .endObject();
     }
     json.endArray().key("texts").beginArray();
     for (const SceneText& text : scene.texts) {
         json.beginObject()
-            .member("x", text.x)
-            .member("y", text.y)
+            .member("x", pixels(text.x))
+            .member("y", pixels(text.y))
             .member("anchor", anchorName(text.anchor))
             .member("upright", text.upright)
             .member("text", text.text)
@@ -120,14 +129,14 @@ void writeShapes(JsonWriter& json, const ChartScene& scene) {
 
 std::string sceneJson(const std::optional<SearchChart>& chart, const ChartScene& scene) {
     JsonWriter json;
-    json.beginObject().member("width", scene.width).member("height", scene.height);
+    json.beginObject().member("width", pixels(scene.width)).member("height", pixels(scene.height));
     writeStyle(json, scene.style);
     json.key("plot")
         .beginObject()
-        .member("left", scene.plot.left)
-        .member("top", scene.plot.top)
-        .member("width", scene.plot.width)
-        .member("height", scene.plot.height)
+        .member("left", pixels(scene.plot.left))
+        .member("top", pixels(scene.plot.top))
+        .member("width", pixels(scene.plot.width))
+        .member("height", pixels(scene.plot.height))
         .endObject();
     if (chart) writeChart(json, *chart);
     writeShapes(json, scene);

@@ -1,8 +1,8 @@
 #pragma once
 
 // A chart scene as JSON, for the page (its plot draws the scene on a canvas as the SVG writer
-// and the グラフ window draw it). One object, every field named; numbers in logical pixels
-// unless said, colours "#rrggbb":
+// and the グラフ window draw it). One object, every field named; positions and sizes in logical
+// pixels to a thousandth of a pixel, colours "#rrggbb":
 //   width, height
 //   style        {fontPixels, lineWidth, markerRadius, background, text,
 //                 forms: {rational, logarithmic}: {colour, dash: [drawn, gap] or [] (solid),
