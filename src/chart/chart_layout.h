@@ -4,8 +4,8 @@
 // the グラフ window, the page): sizes in logical pixels, colours, styles, texts, and where
 // the plot area lies inside a drawing of a given size.
 
-#include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,17 +25,55 @@ inline constexpr double kMarginRight = 24.0;  // at least; more for a long last 
 inline constexpr double kLineWidth = 1.5;
 inline constexpr double kMarkerRadius = 3.5;     // a circle's radius, half a square's side
 inline constexpr std::size_t kMarkerLimit = 60;  // markers on the points up to this many points
-// The logarithmic form's dash: drawn, then left out, in logical pixels.
-inline constexpr std::array<double, 2> kDash{7.0, 4.0};
 inline constexpr double kLegendLineLength = 28.0;
+
+// A dashed line's pattern: drawn, then left out, in logical pixels.
+struct Dash {
+    double drawn, gap;
+};
+
+// A marker centred on its point: a circle of radius markerRadius, or a square whose side is
+// twice that.
+enum class MarkerShape { Circle, Square };
+
+// How the curve and the markers of one form are drawn.
+struct FormStyle {
+    layout::Rgb colour;
+    std::optional<Dash> dash;  // none: solid
+    MarkerShape marker;
+};
+
+// Everything a front end needs to draw a scene besides its shapes.
+struct ChartStyle {
+    double fontPixels;  // tick labels, axis titles and legend
+    double lineWidth;   // the curve's
+    double markerRadius;
+    layout::Rgb background;
+    layout::Rgb text;
+    FormStyle rational;
+    FormStyle logarithmic;
+
+    const FormStyle& of(CoilRegime regime) const {
+        return regime == CoilRegime::RationalForm ? rational : logarithmic;
+    }
+};
+
+inline constexpr layout::Rgb kAxisColour{0x00, 0x00, 0x00};
+inline constexpr layout::Rgb kGridColour{0xDD, 0xDD, 0xDD};
 
 // The forms differ in colour, in dash (solid and dashed) and in marker (circle and square),
 // so that the chart reads in greyscale and for colour-blind people.
-inline constexpr layout::Rgb kRationalColour{0x1F, 0x4E, 0x9C};     // dark blue, solid, circles
-inline constexpr layout::Rgb kLogarithmicColour{0xC4, 0x4E, 0x00};  // dark orange, dashed, squares
-inline constexpr layout::Rgb kBackgroundColour{0xFF, 0xFF, 0xFF};
-inline constexpr layout::Rgb kAxisColour{0x00, 0x00, 0x00};
-inline constexpr layout::Rgb kGridColour{0xDD, 0xDD, 0xDD};
+inline constexpr ChartStyle kChartStyle{
+    .fontPixels = kFontPixels,
+    .lineWidth = kLineWidth,
+    .markerRadius = kMarkerRadius,
+    .background = {0xFF, 0xFF, 0xFF},
+    .text = kAxisColour,
+    .rational = {.colour = {0x1F, 0x4E, 0x9C}, .dash = std::nullopt, .marker = MarkerShape::Circle},
+    .logarithmic = {.colour = {0xC4, 0x4E, 0x00},
+                    .dash = Dash{7.0, 4.0},
+                    .marker = MarkerShape::Square},
+};
 
 inline constexpr std::string_view kTurnAxisTitle = "巻数 T";
 inline constexpr std::string_view kInductanceAxisTitle = "インダクタンス μＨ";

@@ -76,7 +76,7 @@ void addCurve(ChartScene& scene, const SearchChart& chart) {
 ChartScene chartScene(const std::optional<SearchChart>& chart, double width, double height) {
     const SearchChart blank{};
     const SearchChart& shown = chart ? *chart : blank;
-    ChartScene scene{width, height, plotArea(shown, width, height), {}, {}, {}, {}};
+    ChartScene scene{width, height, kChartStyle, plotArea(shown, width, height), {}, {}, {}, {}};
     addTurnAxis(scene, shown);
     addInductanceAxis(scene, shown);
     addFrameAndTitles(scene);

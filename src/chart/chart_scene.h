@@ -32,23 +32,25 @@ struct SceneText {
     bool upright = false;
 };
 
-// A polyline in the style of one form (chart_layout: colour and dash).
+// A polyline in the style of one form: colour and dash (ChartScene::style).
 struct SceneCurve {
     CoilRegime regime;
     std::vector<chart_layout::PlotPosition> points;
     bool legend = false;  // the legend's sample of the style, not data
 };
 
-// A point's marker in the style of its form: a circle for the rational form, a square for the
-// logarithmic form, centred on (x, y).
+// A point's marker in the style of its form (ChartScene::style), centred on (x, y).
 struct SceneMarker {
     CoilRegime regime;
     double x, y;
     bool legend = false;
 };
 
+// The front ends draw a scene as it says, style included: none of them decides a colour, a
+// dash or a marker's shape.
 struct ChartScene {
     double width, height;
+    chart_layout::ChartStyle style;
     chart_layout::PlotArea plot;
     std::vector<SceneLine> lines;      // drawn first, in order
     std::vector<SceneCurve> curves;    // then the curve, stretch by stretch

@@ -25,10 +25,6 @@ std::string colour(layout::Rgb rgb) {
 
 std::string number(double value) { return fmt::format("{:.2f}", value); }
 
-std::string formColour(CoilRegime regime) {
-    return colour(regime == CoilRegime::RationalForm ? kRationalColour : kLogarithmicColour);
-}
-
 std::string_view formName(CoilRegime regime) {
     return regime == CoilRegime::RationalForm ? "rational" : "logarithmic";
 }
@@ -45,12 +41,13 @@ void writeLines(std::string& svg, const ChartScene& scene) {
 
 void writeCurves(std::string& svg, const ChartScene& scene) {
     svg += fmt::format("<g fill=\"none\" stroke-width=\"{}\" stroke-linejoin=\"round\">\n",
-                       kLineWidth);
+                       scene.style.lineWidth);
     for (const SceneCurve& curve : scene.curves) {
+        const FormStyle& style = scene.style.of(curve.regime);
         svg += fmt::format("<polyline class=\"{}{}\" stroke=\"{}\"", formName(curve.regime),
-                           curve.legend ? " legend" : "", formColour(curve.regime));
-        if (curve.regime == CoilRegime::LogarithmicForm) {
-            svg += fmt::format(" stroke-dasharray=\"{} {}\"", kDash[0], kDash[1]);
+                           curve.legend ? " legend" : "", colour(style.colour));
+        if (style.dash) {
+            svg += fmt::format(" stroke-dasharray=\"{} {}\"", style.dash->drawn, style.dash->gap);
         }
         svg += " points=\"";
         for (std::size_t i = 0; i < curve.points.size(); ++i) {
@@ -63,27 +60,32 @@ void writeCurves(std::string& svg, const ChartScene& scene) {
 }
 
 void writeMarkers(std::string& svg, const ChartScene& scene) {
+    const double r = scene.style.markerRadius;
     svg += "<g stroke=\"none\">\n";
     for (const SceneMarker& marker : scene.markers) {
-        if (marker.regime == CoilRegime::RationalForm) {
-            svg += fmt::format(
-                "<circle class=\"rational{}\" cx=\"{}\" cy=\"{}\" r=\"{}\" fill=\"{}\"/>\n",
-                marker.legend ? " legend" : "", number(marker.x), number(marker.y), kMarkerRadius,
-                formColour(marker.regime));
-        } else {
-            svg += fmt::format(
-                "<rect class=\"logarithmic{}\" x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" "
-                "fill=\"{}\"/>\n",
-                marker.legend ? " legend" : "", number(marker.x - kMarkerRadius),
-                number(marker.y - kMarkerRadius), 2 * kMarkerRadius, 2 * kMarkerRadius,
-                formColour(marker.regime));
+        const FormStyle& style = scene.style.of(marker.regime);
+        const std::string_view legend = marker.legend ? " legend" : "";
+        switch (style.marker) {
+            case MarkerShape::Circle:
+                svg += fmt::format(
+                    "<circle class=\"{}{}\" cx=\"{}\" cy=\"{}\" r=\"{}\" fill=\"{}\"/>\n",
+                    formName(marker.regime), legend, number(marker.x), number(marker.y), r,
+                    colour(style.colour));
+                break;
+            case MarkerShape::Square:
+                svg += fmt::format(
+                    "<rect class=\"{}{}\" x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" "
+                    "fill=\"{}\"/>\n",
+                    formName(marker.regime), legend, number(marker.x - r), number(marker.y - r),
+                    2 * r, 2 * r, colour(style.colour));
+                break;
         }
     }
     svg += "</g>\n";
 }
 
 void writeTexts(std::string& svg, const ChartScene& scene) {
-    svg += fmt::format("<g fill=\"{}\">\n", colour(kAxisColour));
+    svg += fmt::format("<g fill=\"{}\">\n", colour(scene.style.text));
     for (const SceneText& text : scene.texts) {
         const std::string_view anchor = text.anchor == TextAnchor::Start    ? "start"
                                         : text.anchor == TextAnchor::Middle ? "middle"
@@ -135,28 +137,32 @@ std::string xmlText(std::string_view text) {
     return escaped;
 }
 
-std::string searchSvg(const std::optional<SearchChart>& chart, std::string_view title) {
-    const ChartScene scene = chartScene(chart, kWidth, kHeight);
+std::string searchSvg(const std::optional<SearchChart>& chart, const ChartScene& scene,
+                      std::string_view title) {
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     svg += fmt::format(
         "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:aircoil=\"urn:x-aircoil:search-chart\" "
         "version=\"1.1\" width=\"{0}\" height=\"{1}\" viewBox=\"0 0 {0} {1}\" role=\"img\" "
         "aria-labelledby=\"title description\" font-family=\"IPAPGothic, sans-serif\" "
         "font-size=\"{2}\">\n",
-        kWidth, kHeight, kFontPixels);
+        scene.width, scene.height, scene.style.fontPixels);
     svg += "<title id=\"title\">" + xmlText(title) + "</title>\n";
     if (chart) {
         svg += "<desc id=\"description\">" + xmlText(chartDescription(*chart)) + "</desc>\n";
         writePoints(svg, *chart);
     }
-    svg += fmt::format("<rect width=\"{}\" height=\"{}\" fill=\"{}\"/>\n", kWidth, kHeight,
-                       colour(kBackgroundColour));
+    svg += fmt::format("<rect width=\"{}\" height=\"{}\" fill=\"{}\"/>\n", scene.width,
+                       scene.height, colour(scene.style.background));
     writeLines(svg, scene);
     writeCurves(svg, scene);
     writeMarkers(svg, scene);
     writeTexts(svg, scene);
     svg += "</svg>";
     return svg;
+}
+
+std::string searchSvg(const std::optional<SearchChart>& chart, std::string_view title) {
+    return searchSvg(chart, chartScene(chart, kWidth, kHeight), title);
 }
 
 int runSearchSvg(const CoilTexts& coil, std::string_view steps, Output& output) {

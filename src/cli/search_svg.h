@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "chart/chart_scene.h"
 #include "chart/search_chart.h"
 #include "cli/run_commands.h"
 #include "commands/coil_texts.h"
@@ -26,6 +27,9 @@ std::string xmlText(std::string_view text);
 // <aircoil:point turns=".." microhenries=".." form="rational|logarithmic"/> in its metadata,
 // written as --tsv writes them. Without a chart: the frame, the axis titles and the legend.
 std::string searchSvg(const std::optional<SearchChart>& chart, std::string_view title);
+// The same with the drawing of `scene` (made for `chart`), at the scene's size and in its style.
+std::string searchSvg(const std::optional<SearchChart>& chart, const ChartScene& scene,
+                      std::string_view title);
 
 // `aircoil search --svg`: the plot of every step on standard output; more than kSvgRowLimit
 // steps give a message and kExitUsage with nothing written. A step that cannot be computed

@@ -33,4 +33,15 @@ std::string searchRowTsv(const SearchRowValues& values) {
     return line;
 }
 
+void PrintedRows::clear() {
+    text_.clear();
+    tsv_.clear();
+}
+
+void PrintedRows::add(const PrintLine& row, const SearchRowValues& values) {
+    if (tsv_.empty()) (tsv_ += kSearchTsvHeader) += '\n';
+    (text_ += searchRowText(row)) += '\n';
+    (tsv_ += searchRowTsv(values)) += '\n';
+}
+
 }  // namespace aircoil

@@ -22,6 +22,24 @@ inline constexpr std::string_view kSearchTsvHeader = "turns\trational_uH\tlogari
 // double ("6", "0.1598..."); an empty field where a form has no value yet. No line break.
 std::string searchRowTsv(const SearchRowValues& values);
 
+// The rows a search has printed, kept in both forms コピー puts on the clipboard: the text
+// `aircoil search` writes for them and the TSV `aircoil search --tsv` writes (the header, then
+// the rows), each line ended by a line break. The window and the page keep their printed rows
+// here; the command line writes the same lines as it goes.
+class PrintedRows {
+public:
+    void clear();
+    void add(const PrintLine& row, const SearchRowValues& values);
+    bool empty() const { return text_.empty(); }
+
+    const std::string& text() const { return text_; }
+    const std::string& tsv() const { return tsv_; }  // empty while text() is
+
+private:
+    std::string text_;
+    std::string tsv_;
+};
+
 // Appends the shortest decimal that reads back to the same double, as the tab-separated
 // forms write every number: "6", "0.1598...", "1e+300".
 void appendShortestNumber(std::string& out, double value);

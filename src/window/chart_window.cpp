@@ -14,14 +14,9 @@ namespace {
 
 using namespace chart_layout;
 
-QColor formColour(CoilRegime regime) {
-    return colours::toQColor(regime == CoilRegime::RationalForm ? kRationalColour
-                                                                : kLogarithmicColour);
-}
-
-QFont chartFont() {
+QFont chartFont(double pixels) {
     QFont font = defaultWindowFont();
-    font.setPixelSize(static_cast<int>(kFontPixels));
+    font.setPixelSize(static_cast<int>(pixels));
     return font;
 }
 
@@ -35,14 +30,14 @@ void paintLines(QPainter& painter, const ChartScene& scene) {
 
 void paintCurves(QPainter& painter, const ChartScene& scene) {
     painter.setRenderHint(QPainter::Antialiasing, true);
+    const double width = scene.style.lineWidth;
     for (const SceneCurve& curve : scene.curves) {
-        QPen pen(formColour(curve.regime), kLineWidth);
+        const FormStyle& style = scene.style.of(curve.regime);
+        QPen pen(colours::toQColor(style.colour), width);
         pen.setJoinStyle(Qt::RoundJoin);
         pen.setCapStyle(Qt::FlatCap);
         // A pen's dash pattern counts in pen widths.
-        if (curve.regime == CoilRegime::LogarithmicForm) {
-            pen.setDashPattern({kDash[0] / kLineWidth, kDash[1] / kLineWidth});
-        }
+        if (style.dash) pen.setDashPattern({style.dash->drawn / width, style.dash->gap / width});
         painter.setPen(pen);
         QPolygonF polyline;
         for (const PlotPosition& p : curve.points) polyline << QPointF(p.x, p.y);
@@ -51,23 +46,25 @@ void paintCurves(QPainter& painter, const ChartScene& scene) {
 }
 
 void paintMarkers(QPainter& painter, const ChartScene& scene) {
+    const double r = scene.style.markerRadius;
     painter.setPen(Qt::NoPen);
     for (const SceneMarker& marker : scene.markers) {
-        painter.setBrush(formColour(marker.regime));
+        const FormStyle& style = scene.style.of(marker.regime);
+        painter.setBrush(colours::toQColor(style.colour));
         const QPointF centre(marker.x, marker.y);
-        if (marker.regime == CoilRegime::RationalForm) {
-            painter.drawEllipse(centre, kMarkerRadius, kMarkerRadius);
-        } else {
-            painter.drawRect(QRectF(centre - QPointF(kMarkerRadius, kMarkerRadius),
-                                    QSizeF(2 * kMarkerRadius, 2 * kMarkerRadius)));
+        switch (style.marker) {
+            case MarkerShape::Circle: painter.drawEllipse(centre, r, r); break;
+            case MarkerShape::Square:
+                painter.drawRect(QRectF(centre - QPointF(r, r), QSizeF(2 * r, 2 * r)));
+                break;
         }
     }
     painter.setBrush(Qt::NoBrush);
 }
 
 void paintTexts(QPainter& painter, const ChartScene& scene) {
-    painter.setFont(chartFont());
-    painter.setPen(colours::toQColor(kAxisColour));
+    painter.setFont(chartFont(scene.style.fontPixels));
+    painter.setPen(colours::toQColor(scene.style.text));
     const QFontMetricsF metrics(painter.font());
     for (const SceneText& item : scene.texts) {
         const QString text =
@@ -87,7 +84,8 @@ void paintTexts(QPainter& painter, const ChartScene& scene) {
 }  // namespace
 
 void paintChartScene(QPainter& painter, const ChartScene& scene) {
-    painter.fillRect(QRectF(0, 0, scene.width, scene.height), colours::toQColor(kBackgroundColour));
+    painter.fillRect(QRectF(0, 0, scene.width, scene.height),
+                     colours::toQColor(scene.style.background));
     paintLines(painter, scene);
     paintCurves(painter, scene);
     paintMarkers(painter, scene);

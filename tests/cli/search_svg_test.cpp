@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/chart_scene.h"
 #include "cli/run_commands.h"
 #include "cli/search_svg.h"
 #include "support/case_name.h"
@@ -291,6 +292,95 @@ TEST(SearchSvgTexts, TitleShowsTheTextsEscaped) {
     EXPECT_NE(run.out.find(">巻数 T</text>"), std::string::npos);
     EXPECT_NE(run.out.find(">インダクタンス μＨ</text>"), std::string::npos);
 }
+
+// ---- the scene's styles -----------------------------------------------------------------------
+
+// The writer draws the style the scene carries and decides none of it: each row changes the
+// scene's style, and the drawing must follow.
+struct StyleCase {
+    const char* name;
+    void (*change)(ChartScene& scene);
+
+    friend void PrintTo(const StyleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+std::string hex(layout::Rgb rgb) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", rgb.red, rgb.green, rgb.blue);
+    return text;
+}
+
+std::string dashOf(const chart_layout::FormStyle& style) {
+    if (!style.dash) return "";
+    char text[64];
+    std::snprintf(text, sizeof text, "%g %g", style.dash->drawn, style.dash->gap);
+    return text;
+}
+
+CoilRegime formOf(const Element& e) {
+    const std::string name = e.attribute("class");
+    EXPECT_TRUE(name.starts_with("rational") || name.starts_with("logarithmic")) << name;
+    return name.starts_with("rational") ? CoilRegime::RationalForm : CoilRegime::LogarithmicForm;
+}
+
+class SvgStyle : public testing::TestWithParam<StyleCase> {};
+
+TEST_P(SvgStyle, FollowsTheScene) {
+    SearchRun run = SearchCommand({"20", "1", "5"}, "8");  // both forms, with markers
+    const std::optional<SearchChart> chart = makeSearchChart(pullChartRows(run, 100).points);
+    ChartScene scene = chartScene(chart, chart_layout::kWidth, chart_layout::kHeight);
+    GetParam().change(scene);
+    const chart_layout::ChartStyle& style = scene.style;
+    const std::string svg = cli::searchSvg(chart, scene, "t");
+
+    EXPECT_EQ(elements(svg, "<svg ").at(0).number("font-size"), style.fontPixels);
+    EXPECT_EQ(elements(svg, "<rect width=").at(0).attribute("fill"), hex(style.background));
+    const Element curves = elements(svg, "<g fill=\"none\"").at(0);
+    EXPECT_EQ(curves.number("stroke-width"), style.lineWidth);
+    EXPECT_EQ(elements(svg, "<g fill=\"#").at(0).attribute("fill"), hex(style.text));
+
+    std::size_t seen[2] = {0, 0};
+    for (const Element& e : elements(svg, "<polyline ")) {
+        const CoilRegime form = formOf(e);
+        ++seen[static_cast<int>(form)];
+        EXPECT_EQ(e.attribute("stroke"), hex(style.of(form).colour)) << e.tag;
+        EXPECT_EQ(e.attribute("stroke-dasharray"), dashOf(style.of(form))) << e.tag;
+    }
+    EXPECT_GE(seen[0], 2u);  // a stretch and the legend's sample of each form
+    EXPECT_GE(seen[1], 2u);
+
+    std::size_t markers = 0;
+    for (const auto& [opening, shape] :
+         {std::pair("<circle ", chart_layout::MarkerShape::Circle),
+          std::pair("<rect class", chart_layout::MarkerShape::Square)}) {
+        for (const Element& e : elements(svg, opening)) {
+            ++markers;
+            const chart_layout::FormStyle& form = style.of(formOf(e));
+            EXPECT_EQ(form.marker, shape) << e.tag;
+            EXPECT_EQ(e.attribute("fill"), hex(form.colour)) << e.tag;
+            EXPECT_EQ(
+                shape == chart_layout::MarkerShape::Circle ? e.number("r") : e.number("width") / 2,
+                style.markerRadius)
+                << e.tag;
+        }
+    }
+    EXPECT_EQ(markers, scene.markers.size());
+}
+
+// clang-format off
+const StyleCase kStyleCases[] = {
+    {"as_made", [](ChartScene&) {}},
+    {"forms_swapped", [](ChartScene& s) { std::swap(s.style.rational, s.style.logarithmic); }},
+    {"every_value_changed", [](ChartScene& s) {
+        s.style = {.fontPixels = 20, .lineWidth = 3, .markerRadius = 5,
+                   .background = {1, 2, 3}, .text = {4, 5, 6},
+                   .rational = {{7, 8, 9}, chart_layout::Dash{2, 6}, chart_layout::MarkerShape::Square},
+                   .logarithmic = {{10, 11, 12}, std::nullopt, chart_layout::MarkerShape::Circle}};
+    }},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Table, SvgStyle, testing::ValuesIn(kStyleCases), CaseName());
 
 struct XmlTextCase {
     const char* name;

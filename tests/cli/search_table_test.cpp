@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/run_commands.h"
 #include "commands/search_command.h"
 #include "commands/search_table.h"
 #include "support/case_tables.h"
@@ -96,6 +98,44 @@ TEST(SearchRowValues, CarryEachFormsLatestValue) {
     EXPECT_EQ(rows[5].rational, rows[4].rational);  // kept while the other form applies
     EXPECT_EQ(rows[7].rational, rows[4].rational);
     EXPECT_NE(rows[7].logarithmic, rows[5].logarithmic);
+}
+
+// What the command line's search writes to standard output for the case's texts.
+std::string commandLineSearch(const cases::SearchCase& c, bool tsv) {
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    cli::Output output(out, err);
+    cli::runSearch(c.input.view(), c.steps, tsv, output);
+    std::string text;
+    std::rewind(out);
+    for (int ch = std::fgetc(out); ch != EOF; ch = std::fgetc(out))
+        text.push_back(static_cast<char>(ch));
+    std::fclose(out);
+    std::fclose(err);
+    return text;
+}
+
+// The window's and the page's printed rows, kept as コピー gives them, are what `aircoil search`
+// and `aircoil search --tsv` write for every row of every case that ends.
+TEST(PrintedRows, AreWhatTheCommandLineWrites) {
+    std::size_t compared = 0;
+    for (const cases::SearchCase& c : cases::loadSearchCases()) {
+        if (c.rows > 2000) continue;  // the command line would write them all
+        SearchRun run = SearchCommand(c.input.view(), c.steps);
+        PrintedRows rows;
+        while (const std::optional<PrintLine> line = run.next()) {
+            if (!line->isBlank()) rows.add(*line, run.rowValues());
+        }
+        EXPECT_EQ(rows.empty(), c.rows == 0) << c.name;
+        EXPECT_EQ(rows.text(), commandLineSearch(c, false)) << c.name;
+        // Without a row --tsv still writes its header; the printed rows hold nothing to paste.
+        EXPECT_EQ(rows.tsv(), c.rows == 0 ? "" : commandLineSearch(c, true)) << c.name;
+        compared += c.rows > 0 ? 1 : 0;
+        rows.clear();
+        EXPECT_TRUE(rows.empty());
+        EXPECT_EQ(rows.text() + rows.tsv(), "");
+    }
+    EXPECT_GT(compared, 3u);
 }
 
 }  // namespace

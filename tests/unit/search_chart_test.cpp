@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "chart/chart_layout.h"
+#include "chart/chart_scene.h"
+#include "chart/scene_json.h"
 #include "chart/search_chart.h"
 #include "commands/search_command.h"
 #include "support/case_name.h"
@@ -173,6 +175,8 @@ const ChartCase kChartCases[] = {
      {{R, 0, 4}, {L, 4, 7}}, AxisScale::Linear},
     {"failing_step_ends_the_plot", {"20", "1e101", "0"}, "100", 100, 9, false,
      SearchStatus::StoppedOnBadStep, {{L, 0, 8}}, AxisScale::Linear},
+    {"logarithmic_axis_then_a_failing_step", {"20", "7e100", "0"}, "100", 100, 13, false,
+     SearchStatus::StoppedOnBadStep, {{L, 0, 12}}, AxisScale::Logarithmic},
     {"huge_values", {"1e100", "1e100", "0"}, "5", 100, 5, false, SearchStatus::Completed,
      {{L, 0, 4}}, AxisScale::Linear},
     {"tiny_values", {"1e-100", "1e-100", "0"}, "5", 100, 5, false, SearchStatus::Completed,
@@ -269,6 +273,63 @@ TEST(ChartDescription, NamesTheRangesAndWhereEachFormApplies) {
     EXPECT_EQ(chart_layout::chartDescription(*chart),
               "巻数 T 6. … 13.、8 点。インダクタンス .1604 … 2.8217 μＨ。"
               "2a ≤ b: T 6. … 10.。2a > b: T 11. … 13.。");
+}
+
+// The one place the forms' styles are decided: every front end draws what the scene says. The
+// forms must differ in colour, in dash and in marker, so that the chart reads without colour.
+TEST(ChartSceneStyle, RationalSolidWithCirclesLogarithmicDashedWithSquares) {
+    SearchRun run = SearchCommand({.coilDiameter = "20", .wireDiameter = "1", .turns = "5"}, "8");
+    const std::optional<SearchChart> chart = makeSearchChart(pullChartRows(run, 100).points);
+    for (const std::optional<SearchChart>& shown : {chart, std::optional<SearchChart>()}) {
+        const ChartScene scene = chartScene(shown, chart_layout::kWidth, chart_layout::kHeight);
+        const chart_layout::FormStyle& rational = scene.style.of(R);
+        const chart_layout::FormStyle& logarithmic = scene.style.of(L);
+        EXPECT_FALSE(rational.dash);
+        EXPECT_EQ(rational.marker, chart_layout::MarkerShape::Circle);
+        ASSERT_TRUE(logarithmic.dash);
+        EXPECT_GT(logarithmic.dash->drawn, 0.0);
+        EXPECT_GT(logarithmic.dash->gap, 0.0);
+        EXPECT_EQ(logarithmic.marker, chart_layout::MarkerShape::Square);
+        const auto rgb = [](layout::Rgb c) { return c.red << 16 | c.green << 8 | c.blue; };
+        EXPECT_NE(rgb(rational.colour), rgb(logarithmic.colour));
+        EXPECT_NE(rgb(rational.colour), rgb(scene.style.background));
+        EXPECT_NE(rgb(logarithmic.colour), rgb(scene.style.background));
+        EXPECT_NE(rgb(scene.style.text), rgb(scene.style.background));
+    }
+}
+
+// The scene as the page reads it: every field by name, positions to a thousandth of a pixel,
+// the style with it; the axes and the description only with a chart.
+TEST(SceneJson, NamesEveryFieldAndRoundsPositionsToThousandths) {
+    const ChartScene scene{100.0004,
+                           50,
+                           chart_layout::kChartStyle,
+                           {10, 5, 80.1234567, 40},
+                           {{1.0004, 2.0006, 3, 4, {0xDD, 0xDD, 0xDD}}},
+                           {{R, {{1.23456, 2}, {-0.0001, 1e300}}, true}},
+                           {{L, 5.5555, 6, false}},
+                           {{7, 8, "a\"b", TextAnchor::End, true}}};
+    EXPECT_EQ(sceneJson(std::nullopt, scene),
+              R"({"width":100,"height":50,"style":{"fontPixels":13,"lineWidth":1.5,)"
+              R"("markerRadius":3.5,"background":"#ffffff","text":"#000000","forms":{)"
+              R"("rational":{"colour":"#1f4e9c","dash":[],"marker":"circle"},)"
+              R"("logarithmic":{"colour":"#c44e00","dash":[7,4],"marker":"square"}}},)"
+              R"("plot":{"left":10,"top":5,"width":80.123,"height":40},)"
+              R"("lines":[{"x1":1,"y1":2.001,"x2":3,"y2":4,"colour":"#dddddd"}],)"
+              R"("curves":[{"form":"rational","legend":true,"points":[{"x":1.235,"y":2},)"
+              R"({"x":-0,"y":1e+300}]}],)"
+              R"("markers":[{"form":"logarithmic","legend":false,"x":5.556,"y":6}],)"
+              R"("texts":[{"x":7,"y":8,"anchor":"end","upright":true,"text":"a\"b"}]})");
+
+    SearchRun run = SearchCommand({.coilDiameter = "20", .wireDiameter = "1", .turns = "5"}, "8");
+    const std::optional<SearchChart> chart = makeSearchChart(pullChartRows(run, 100).points);
+    ASSERT_TRUE(chart);
+    const std::string json = sceneJson(chart, chartScene(chart, 720, 450));
+    EXPECT_NE(json.find(R"("axes":{"turn":{"scale":"linear","low":6,"high":14},)"
+                        R"("inductance":{"scale":"linear","low":0,"high":3}},)"
+                        R"("description":"巻数 T 6. … 13.、8 点。)"),
+              std::string::npos)
+        << json;
 }
 
 }  // namespace

@@ -1,16 +1,19 @@
 // グラフ: the print area's menu item next to コピー opens the printed rows as a plot in a window
 // of its own. Pixel probes check that the curve passes through every printed row's point, at
-// whatever device pixel ratio the test runs (window_tests at 1, window_tests_2x at 2).
+// whatever device pixel ratio the test runs (window_tests at 1, window_tests_2x at 2), and that
+// the window draws the styles its scene carries.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <cmath>
 #include <vector>
 
 #include "chart/chart_layout.h"
+#include "support/case_name.h"
 #include "window/chart_window.h"
 #include "window_probe.h"
 
@@ -19,11 +22,7 @@ namespace {
 
 using namespace testing_support;
 
-QColor formColour(CoilRegime regime) {
-    const layout::Rgb rgb = regime == CoilRegime::RationalForm ? chart_layout::kRationalColour
-                                                               : chart_layout::kLogarithmicColour;
-    return QColor(rgb.red, rgb.green, rgb.blue);
-}
+QColor qColour(layout::Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
 bool near(QRgb pixel, const QColor& colour, int tolerance) {
     return std::abs(qRed(pixel) - colour.red()) <= tolerance &&
@@ -93,6 +92,10 @@ protected:
         ASSERT_EQ(image.devicePixelRatio(), chartWindow.devicePixelRatioF());
         ASSERT_EQ(image.width(), static_cast<int>(chartWindow.width() * image.devicePixelRatio()));
         const SearchChart& chart = *chartWindow.chart();
+        const chart_layout::ChartStyle style = chartWindow.scene().style;
+        const auto formColour = [&style](CoilRegime regime) {
+            return qColour(style.of(regime).colour);
+        };
         ASSERT_EQ(chart.points.size(), rows.size());
         const chart_layout::PlotArea area =
             chart_layout::plotArea(chart, chartWindow.width(), chartWindow.height());
@@ -168,13 +171,18 @@ TEST_F(ChartMenu, HugeSearchPlotsThePrintedRows) {
     expectCurveThroughRows(*chart, rowsOf({"20", "1", "5"}, "1e300", printed));
 }
 
+// Rows spanning more than three decades, then a step without value: a logarithmic inductance
+// axis, and the plot ends with the last printed row.
 TEST_F(ChartMenu, LogarithmicAxisAndFailingStep) {
-    window.search("20", "1e101", "0", "100");  // nine rows, then a step without value
+    window.search("20", "7e100", "0", "100");
     ASSERT_EQ(warnings.seen().size(), 3u);
     QApplication::setActiveWindow(&window.form());
     ChartWindow* chart = openChart();
     ASSERT_NE(chart, nullptr);
-    expectCurveThroughRows(*chart, rowsOf({"20", "1e101", "0"}, "100", 100));
+    const std::vector<SearchRowValues> rows = rowsOf({"20", "7e100", "0"}, "100", 100);
+    ASSERT_EQ(rows.size(), 13u);
+    EXPECT_EQ(chart->chart()->inductanceAxis.scale, AxisScale::Logarithmic);
+    expectCurveThroughRows(*chart, rows);
 }
 
 TEST_F(ChartMenu, FollowsTheNextSearchAndClosesWhenCalculateClears) {
@@ -192,6 +200,109 @@ TEST_F(ChartMenu, FollowsTheNextSearchAndClosesWhenCalculateClears) {
     EXPECT_FALSE(item(menu, "グラフ")->isEnabled());
     menu->close();
 }
+
+// ---- the scene's styles ------------------------------------------------------------------------
+
+// The window draws the style its scene carries and decides none of it: each row changes the
+// scene's style, and the painting must follow. Probed on the legend's samples: a line's dash
+// (a point in its first dash and one in the gap after it) and a marker's shape (a point inside
+// a square's corner and outside the circle of the same radius).
+struct StyleCase {
+    const char* name;
+    void (*change)(ChartScene& scene);
+
+    friend void PrintTo(const StyleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+int distance(QRgb pixel, const QColor& colour) {
+    return std::abs(qRed(pixel) - colour.red()) + std::abs(qGreen(pixel) - colour.green()) +
+           std::abs(qBlue(pixel) - colour.blue());
+}
+
+QImage painted(const ChartScene& scene) {
+    QImage image(static_cast<int>(scene.width), static_cast<int>(scene.height),
+                 QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paintChartScene(painter, scene);
+    return image;
+}
+
+QRgb pixelAt(const QImage& image, double x, double y) {
+    return image.pixel(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));
+}
+
+class PaintedStyle : public testing::TestWithParam<StyleCase> {};
+
+TEST_P(PaintedStyle, FollowsTheScene) {
+    SearchRun run = SearchCommand({"20", "1", "5"}, "8");
+    const std::optional<SearchChart> chart = makeSearchChart(pullChartRows(run, 100).points);
+    ChartScene scene = chartScene(chart, chart_layout::kWidth, chart_layout::kHeight);
+    GetParam().change(scene);
+    const chart_layout::ChartStyle& style = scene.style;
+    const QColor background = qColour(style.background);
+    // A pixel of the form's colour: nearer to it than to the other form's and the background.
+    const auto inColour = [&style, &background](QRgb pixel, CoilRegime form) {
+        const CoilRegime other = form == CoilRegime::RationalForm ? CoilRegime::LogarithmicForm
+                                                                  : CoilRegime::RationalForm;
+        const int d = distance(pixel, qColour(style.of(form).colour));
+        return d < distance(pixel, qColour(style.of(other).colour)) &&
+               d < distance(pixel, background);
+    };
+
+    const QImage lines = painted(scene);
+    EXPECT_LE(distance(lines.pixel(1, 1), background), 3);
+    int legends = 0;
+    for (const SceneCurve& curve : scene.curves) {
+        if (!curve.legend) continue;
+        ++legends;
+        const chart_layout::FormStyle& form = style.of(curve.regime);
+        const double drawn = form.dash ? form.dash->drawn : 4.0;
+        const double gap = form.dash ? form.dash->gap : 4.0;
+        const double x = curve.points.front().x, y = curve.points.front().y;
+        SCOPED_TRACE(curve.regime == CoilRegime::RationalForm ? "rational" : "logarithmic");
+        EXPECT_TRUE(inColour(pixelAt(lines, x + drawn / 2, y), curve.regime)) << "in a dash";
+        const QRgb inGap = pixelAt(lines, x + drawn + gap / 2, y);
+        if (form.dash) {
+            EXPECT_LE(distance(inGap, background), 3) << "in the gap of a dashed line";
+        } else {
+            EXPECT_TRUE(inColour(inGap, curve.regime)) << "along a solid line";
+        }
+    }
+    EXPECT_EQ(legends, 2);
+
+    // Markers alone, large enough that a square's corner lies clear of the circle.
+    scene.curves.clear();
+    scene.style.markerRadius = 10;
+    const QImage markers = painted(scene);
+    for (const SceneMarker& marker : scene.markers) {
+        if (!marker.legend) continue;
+        SCOPED_TRACE(marker.regime == CoilRegime::RationalForm ? "rational" : "logarithmic");
+        EXPECT_TRUE(inColour(pixelAt(markers, marker.x, marker.y), marker.regime)) << "centre";
+        const QRgb corner = pixelAt(markers, marker.x + 8, marker.y + 8);
+        if (style.of(marker.regime).marker == chart_layout::MarkerShape::Square) {
+            EXPECT_TRUE(inColour(corner, marker.regime)) << "a square's corner";
+        } else {
+            EXPECT_LE(distance(corner, background), 3) << "outside a circle";
+        }
+    }
+}
+
+// clang-format off
+const StyleCase kStyleCases[] = {
+    {"as_made", [](ChartScene&) {}},
+    {"forms_swapped", [](ChartScene& s) { std::swap(s.style.rational, s.style.logarithmic); }},
+    {"every_value_changed", [](ChartScene& s) {
+        s.style = {.fontPixels = 20, .lineWidth = 3, .markerRadius = 5,
+                   .background = {0xFF, 0xFF, 0xC0}, .text = {0x40, 0x00, 0x00},
+                   .rational = {{0x00, 0x80, 0x00}, chart_layout::Dash{2, 6}, chart_layout::MarkerShape::Square},
+                   .logarithmic = {{0x80, 0x00, 0x80}, std::nullopt, chart_layout::MarkerShape::Circle}};
+    }},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Table, PaintedStyle, testing::ValuesIn(kStyleCases),
+                         testing_support::CaseName());
 
 // The plot window never keeps the program running, and goes with the main window.
 TEST(ChartWindowLifetime, EndsWithTheMainWindow) {

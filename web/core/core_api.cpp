@@ -1,18 +1,19 @@
 #include "core_api.h"
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "chart/chart_scene.h"
+#include "chart/scene_json.h"
 #include "chart/search_chart.h"
-
 #include "commands/calculate_command.h"
 #include "commands/search_command.h"
 #include "commands/search_table.h"
-#include "scene_text.h"
 #include "text/format_number.h"
+#include "text/json_writer.h"
 #include "text/read_number.h"
 
 // Marks a function the WebAssembly module exports under its own name (the page calls it);
@@ -31,7 +32,9 @@ std::array<std::string, aircoil::web::kSlots.size()> inputs;
 std::string output;
 std::optional<aircoil::SearchRun> search;
 bool rowGiven = false;  // the last line aircoil_search_next gave was a row
-// The points of the rows the search has given so far: its chart shows these rows only.
+// The rows the search has given so far, which the page prints: コピー copies these rows and
+// the chart shows them.
+aircoil::PrintedRows printedRows;
 std::vector<aircoil::ChartPoint> chartPoints;
 
 std::string_view slot(AircoilSlot which) { return inputs[static_cast<std::size_t>(which)]; }
@@ -74,13 +77,19 @@ AIRCOIL_EXPORT int aircoil_calculate() {
         output.clear();
         return 0;
     }
-    output = outcome->inductance + '\t' + outcome->length;
+    output = aircoil::JsonWriter()
+                 .beginObject()
+                 .member("length", outcome->length)
+                 .member("inductance", outcome->inductance)
+                 .endObject()
+                 .text();
     return 1;
 }
 
 AIRCOIL_EXPORT void aircoil_search_start() {
     search.emplace(aircoil::SearchCommand(coilTexts(), slot(kSlotSteps)));
     rowGiven = false;
+    printedRows.clear();
     chartPoints.clear();
 }
 
@@ -91,7 +100,10 @@ AIRCOIL_EXPORT int aircoil_search_next() {
     const std::optional<aircoil::PrintLine> line = search->next();
     if (!line) return -1;
     rowGiven = !line->isBlank();
-    if (rowGiven) chartPoints.push_back(aircoil::chartPoint(search->rowValues()));
+    if (rowGiven) {
+        printedRows.add(*line, search->rowValues());
+        chartPoints.push_back(aircoil::chartPoint(search->rowValues()));
+    }
     for (std::size_t i = 0; i < line->pieces.size(); ++i) {
         if (i > 0) output += '\t';
         output += line->pieces[i];
@@ -109,21 +121,17 @@ AIRCOIL_EXPORT int aircoil_search_status() {
     return kSearchCompleted;
 }
 
-AIRCOIL_EXPORT int aircoil_search_row_tsv() {
-    output.clear();
-    if (!search || !rowGiven) return 0;
-    output = aircoil::searchRowTsv(search->rowValues());
-    return 1;
-}
+AIRCOIL_EXPORT void aircoil_search_text() { output = printedRows.text(); }
+AIRCOIL_EXPORT void aircoil_search_tsv() { output = printedRows.tsv(); }
 
 AIRCOIL_EXPORT void aircoil_search_chart(double width, double height) {
     const std::optional<aircoil::SearchChart> chart = aircoil::makeSearchChart(chartPoints);
-    output = aircoil::web::sceneText(chart, aircoil::chartScene(chart, width, height));
+    output = aircoil::sceneJson(chart, aircoil::chartScene(chart, width, height));
 }
 
-AIRCOIL_EXPORT void aircoil_search_tsv_header() { output = aircoil::kSearchTsvHeader; }
-
 AIRCOIL_EXPORT double aircoil_read_number() { return aircoil::readNumber(slot(kSlotCoilDiameter)); }
+
+AIRCOIL_EXPORT double aircoil_log(double x) { return std::log(x); }
 
 AIRCOIL_EXPORT int aircoil_format_number(int pattern, double value) {
     output.clear();

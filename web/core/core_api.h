@@ -21,7 +21,8 @@ char* aircoil_input(int slot, std::size_t size);
 const char* aircoil_output();
 std::size_t aircoil_output_size();
 
-// 計算 over the first three slots: 1 with the output "inductance\tlength", or 0 when refused.
+// 計算 over the first three slots: 1 with the output texts as JSON, {"length": …, "inductance": …}
+// (Text3's and Text5's, in the order `aircoil calc` prints them), or 0 when refused.
 int aircoil_calculate();
 
 // サーチ over all four slots: starts a new search, replacing any earlier one.
@@ -31,17 +32,20 @@ void aircoil_search_start();
 int aircoil_search_next();
 // An AircoilSearchStatus: running, completed, or stopped on a step that cannot be computed.
 int aircoil_search_status();
-// The latest row's numbers as `aircoil search --tsv` writes them, no line break, in the output:
-// 1 right after aircoil_search_next gave a row, else 0 (and an empty output).
-int aircoil_search_row_tsv();
-// The chart of the rows aircoil_search_next has given since the search started, as a drawing of
-// `width` × `height` logical pixels, in the output (see scene_text.h).
+// The rows aircoil_search_next has given since the search started, in the output: as
+// `aircoil search` prints them (text) and as `aircoil search --tsv` prints them (tsv: the
+// header, then the rows; empty without a row), each line ended by a line break.
+void aircoil_search_text();
+void aircoil_search_tsv();
+// The chart of those rows, as a drawing of `width` × `height` logical pixels, in the output as
+// JSON (src/chart/scene_json.h).
 void aircoil_search_chart(double width, double height);
-// The first line of that tab-separated form, no line break, in the output.
-void aircoil_search_tsv_header();
 
 // readNumber over the first slot.
 double aircoil_read_number();
+// The natural logarithm the model computes with (in the WebAssembly module log_fma.cpp's),
+// for the differential test.
+double aircoil_log(double x);
 // formatNumber with one of the five patterns (an AircoilPattern): 1 with the text in the
 // output, 0 when the value has none.
 int aircoil_format_number(int pattern, double value);

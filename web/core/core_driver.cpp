@@ -3,17 +3,22 @@
 // web/tests/differential.test.js sends the same requests to the wasm module and compares.
 //
 // Requests (tab-separated; texts as hex of their bytes, doubles as hex of their 64 bits):
-//   C coil wire turns          -> "R inductance length" or "W"
+//   C coil wire turns          -> "R" and the answer (aircoil_calculate), or "W"
 //   S coil wire turns steps n  -> up to n lines "column:pieces" joined by 0x1E, then the status
 //   G coil wire turns steps n width height
 //                              -> as S, then the chart of those rows for a width × height
-//                                 drawing (aircoil_search_chart) as hex of its bytes
+//                                 drawing (aircoil_search_chart), the rows' text and their TSV
+//                                 (aircoil_search_text, aircoil_search_tsv), each as hex of its
+//                                 bytes
 //   N text                     -> the bits of readNumber(text)
+//   L bits                     -> the bits of the core's log of the double, "nan" for any NaN
+//                                 (whose sign and payload the two C libraries choose apart)
 //   F pattern bits             -> the text through the pattern, or "-" when it has none
 //   P coil wire turns steps tsv -> what `aircoil search` (with tsv 1: `--tsv`) writes to standard
 //                                 output, as hex of its bytes, then a tab and the exit status
 
 #include <cinttypes>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -124,11 +129,19 @@ std::string answer(const std::vector<std::string>& f) {
         out += std::to_string(aircoil_search_status());
         if (kind == "S") return out;
         aircoil_search_chart(std::stod(f.at(6)), std::stod(f.at(7)));
+        out += '\t' + hexOf(output());
+        aircoil_search_text();
+        out += '\t' + hexOf(output());
+        aircoil_search_tsv();
         return out + '\t' + hexOf(output());
     }
     if (kind == "N") {
         setInput(kSlotCoilDiameter, f.at(1));
         return bitsOf(aircoil_read_number());
+    }
+    if (kind == "L") {
+        const double y = aircoil_log(doubleOf(f.at(1)));
+        return std::isnan(y) ? "nan" : bitsOf(y);
     }
     if (kind == "P") return commandLineSearch(f);
     if (kind == "F")

@@ -9,7 +9,7 @@
 
 import { followAddress, rememberCoil } from './address.js';
 import { SEARCH, instantiateCore } from './core.js';
-import { PrintedTable, installCopy } from './copy.js';
+import { installCopy } from './copy.js';
 import { searchPlot } from './chart.js';
 import { windowKeys } from './keys.js';
 import { layout } from './layout.js';
@@ -62,11 +62,12 @@ function setUpWindow() {
   const warning = warningBox(/** @type {HTMLDialogElement} */ (byId('Warning')),
     /** @type {HTMLButtonElement} */ (byId('WarningOk')));
   const printed = printArea(byId('PrintArea'));
-  const printedTable = new PrintedTable();  // the printed rows as コピー gives them
+  /** @type {import('./core.js').Core | null} */
+  let printedBy = null;  // the core whose latest search printed the rows, which it keeps for コピー
   const plot = searchPlot(/** @type {HTMLCanvasElement} */ (byId('Chart')));  // the printed rows' plot
   const clearPrinted = () => {
     printed.clear();
-    printedTable.clear();
+    printedBy = null;
     plot.clear();
   };
   const windowHeight = layout.clientArea.pixels.height;
@@ -98,12 +99,8 @@ function setUpWindow() {
     rememberCoil({ ...texts, steps });
     withCore((core) => {
       const run = core.search(texts, steps);
-      printedTable.clear();
-      printed.printUntil(() => {
-        const line = run.next();
-        if (line?.pieces.length) printedTable.addRow(core, line.pieces);
-        return line;
-      }, windowHeight);
+      printedBy = core;
+      printed.printUntil(() => run.next(), windowHeight);
       plot.show((width, height) => core.searchChart(width, height));
       if (run.status !== SEARCH.stopped) return;
       // From an address nothing warns: the rows go again, in the same task, before any paint.
@@ -142,7 +139,7 @@ function setUpWindow() {
     }
   });
   windowKeys(form);
-  installCopy({ form, table: printedTable, busy: () => warning.showing });
+  installCopy({ form, printed: () => printedBy?.printedRows() ?? null, busy: () => warning.showing });
   followAddress({
     boxes: {
       coilDiameter: box('Text1'), wireDiameter: box('Text2'), turns: box('Text4'), steps: box('Text8'),

@@ -10,12 +10,12 @@ const ANCHORS = /** @type {Record<string, CanvasTextAlign>} */ ({ start: 'left',
  *  @param {number} at @param {number} ratio */
 const crisp = (at, ratio) => (Math.floor(at * ratio) + 0.5) / ratio;
 
-/** Draws `scene` on `context`, whose units are CSS pixels.
+/** Draws `scene` on `context`, whose units are CSS pixels, in the scene's own style: each form's
+ *  colour, dash and marker are the scene's, none decided here.
  *  @param {CanvasRenderingContext2D} context @param {ChartScene} scene @param {number} ratio
  *  @param {string} family */
 export function drawScene(context, scene, ratio, family) {
   const { style } = scene;
-  const formColour = (/** @type {string} */ form) => (form === 'rational' ? style.rational : style.logarithmic);
   context.fillStyle = style.background;
   context.fillRect(0, 0, scene.width, scene.height);
 
@@ -31,8 +31,9 @@ export function drawScene(context, scene, ratio, family) {
   context.lineWidth = style.lineWidth;
   context.lineJoin = 'round';
   for (const curve of scene.curves) {
-    context.strokeStyle = formColour(curve.form);
-    context.setLineDash(curve.form === 'rational' ? [] : style.dash);
+    const form = style.forms[curve.form];
+    context.strokeStyle = form.colour;
+    context.setLineDash(form.dash);
     context.beginPath();
     curve.points.forEach(({ x, y }, i) => (i ? context.lineTo(x, y) : context.moveTo(x, y)));
     context.stroke();
@@ -41,8 +42,9 @@ export function drawScene(context, scene, ratio, family) {
 
   const r = style.markerRadius;
   for (const marker of scene.markers) {
-    context.fillStyle = formColour(marker.form);
-    if (marker.form === 'rational') {
+    const form = style.forms[marker.form];
+    context.fillStyle = form.colour;
+    if (form.marker === 'circle') {
       context.beginPath();
       context.arc(marker.x, marker.y, r, 0, 2 * Math.PI);
       context.fill();

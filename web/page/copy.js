@@ -14,43 +14,6 @@ const LONG_PRESS_SLOP = 10;  // CSS px a finger may drift before a press is no l
 const CAPTIONS = { copy: layout.copyCaption, copyLink: layout.page.copyLinkCaption };
 const REFUSED_TEXT = layout.page.clipboardRefusedText;
 
-/**
- * The part of the page's core this module uses (see aircoil.js).
- * @typedef {object} TableCore
- * @property {{ aircoil_search_row_tsv(): number, aircoil_search_tsv_header(): void }} exports
- * @property {() => string} output
- */
-
-/** The rows a search has printed, kept in both clipboard forms. */
-export class PrintedTable {
-  constructor() {
-    this.text = '';  // a line per row
-    this.tsv = '';   // the header line, then a line per row; empty while text is
-  }
-
-  clear() {
-    this.text = '';
-    this.tsv = '';
-  }
-
-  get empty() { return this.text === ''; }
-
-  /**
-   * Adds the row the core's search has just given.
-   * @param {TableCore} core
-   * @param {string[]} pieces  the row's pieces as printed
-   */
-  addRow(core, pieces) {
-    if (this.tsv === '') {
-      core.exports.aircoil_search_tsv_header();
-      this.tsv = `${core.output()}\n`;
-    }
-    core.exports.aircoil_search_row_tsv();
-    this.tsv += `${core.output()}\n`;
-    this.text += `${pieces.join('')}\n`;
-  }
-}
-
 /** @typedef {Record<string, string>} ClipboardData  texts by type, 'text/plain' always */
 
 // ---- the clipboard ----
@@ -116,7 +79,8 @@ function menuItem(caption) {
  * What the menu needs of the window.
  * @typedef {object} CopyWindow
  * @property {HTMLElement} form  the window; its background is the print area
- * @property {PrintedTable} table  the rows printed
+ * @property {() => import('./core.js').PrintedRows | null} printed  the rows printed, as the core
+ *   keeps them for コピー; null while none are
  * @property {() => boolean} busy  true while the warning is open
  */
 
@@ -124,7 +88,7 @@ function menuItem(caption) {
  * Sets up the menu, Ctrl+C and the refusal message.
  * @param {CopyWindow} window_
  */
-export function installCopy({ form, table, busy }) {
+export function installCopy({ form, printed, busy }) {
   const host = /** @type {HTMLElement} */ (document.getElementById('Frame')?.parentElement ?? document.body);
   const menu = document.createElement('div');
   menu.id = 'PrintMenu';
@@ -149,7 +113,11 @@ export function installCopy({ form, table, busy }) {
   /** @type {HTMLElement | null} */
   let returnFocus = null;
 
-  const rows = () => ({ 'text/plain': table.text, [TSV]: table.tsv });
+  /** The rows in both clipboard forms, or null while none is printed. */
+  const rows = () => {
+    const table = printed();
+    return table && table.text !== '' ? { 'text/plain': table.text, [TSV]: table.tsv } : null;
+  };
   /** @param {ClipboardData} data */
   const copy = async (data) => {
     message.hidden = true;
@@ -174,19 +142,20 @@ export function installCopy({ form, table, busy }) {
     if (!menu.hidden) close(true);
     const active = document.activeElement;
     returnFocus = active instanceof HTMLElement && active !== document.body ? active : null;
-    copyItem.setAttribute('aria-disabled', String(table.empty));
+    const empty = rows() === null;
+    copyItem.setAttribute('aria-disabled', String(empty));
     menu.hidden = false;
     const { width, height } = menu.getBoundingClientRect();
     menu.style.left = `${Math.max(0, Math.min(x, window.innerWidth - width))}px`;
     menu.style.top = `${Math.max(0, Math.min(y, window.innerHeight - height))}px`;
-    (table.empty ? linkItem : copyItem).focus({ preventScroll: true });
+    (empty ? linkItem : copyItem).focus({ preventScroll: true });
   };
   /** @param {HTMLButtonElement} item */
   const activate = (item) => {
     if (item.getAttribute('aria-disabled') === 'true') return;
     close(true);
-    if (item === copyItem) copy(rows());
-    else copy({ 'text/plain': window.location.href });
+    const data = item === copyItem ? rows() : { 'text/plain': window.location.href };
+    if (data) copy(data);
   };
 
   for (const item of items) item.addEventListener('click', () => activate(item));
@@ -277,7 +246,8 @@ export function installCopy({ form, table, busy }) {
     }
     const active = document.activeElement;
     const inBox = active instanceof HTMLInputElement || active instanceof HTMLTextAreaElement;
-    if (!inBox && !table.empty) fillCopyEvent(event, rows());
+    const data = inBox ? null : rows();
+    if (data) fillCopyEvent(event, data);
   });
 
   return { closeMenu: () => close(true) };

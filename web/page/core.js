@@ -17,55 +17,20 @@ const decoder = new TextDecoder();
  * @typedef {{ next(): PrintedLine | null, readonly status: number }} SearchRun
  * @typedef {{ x: number, y: number }} Point
  * @typedef {{ scale: string, low: number, high: number }} Axis
+ * @typedef {{ colour: string, dash: number[], marker: string }} FormStyle
  * @typedef {{
  *   width: number, height: number,
- *   style: { fontPixels: number, lineWidth: number, markerRadius: number, dash: number[],
- *            background: string, rational: string, logarithmic: string, text: string },
+ *   style: { fontPixels: number, lineWidth: number, markerRadius: number, background: string,
+ *            text: string, forms: Record<string, FormStyle> },
  *   plot: { left: number, top: number, width: number, height: number },
- *   axes: Record<string, Axis>, description: string,
+ *   axes?: Record<string, Axis>, description?: string,
  *   lines: { x1: number, y1: number, x2: number, y2: number, colour: string }[],
  *   curves: { form: string, legend: boolean, points: Point[] }[],
  *   markers: { form: string, legend: boolean, x: number, y: number }[],
  *   texts: { x: number, y: number, anchor: string, upright: boolean, text: string }[],
- * }} ChartScene
+ * }} ChartScene  the core's chart scene as JSON (src/chart/scene_json.h names every field)
+ * @typedef {{ text: string, tsv: string }} PrintedRows
  */
-
-/** The chart scene from the core's text of it (web/core/scene_text.h: a shape per line).
- *  @param {string} text @returns {ChartScene} */
-export function parseChartScene(text) {
-  /** @type {ChartScene} */
-  const scene = {
-    width: 0, height: 0,
-    style: { fontPixels: 0, lineWidth: 0, markerRadius: 0, dash: [], background: '', rational: '', logarithmic: '', text: '' },
-    plot: { left: 0, top: 0, width: 0, height: 0 },
-    axes: {}, description: '', lines: [], curves: [], markers: [], texts: [],
-  };
-  for (const line of text.split('\n')) {
-    const [kind, ...f] = line.split('\t');
-    const n = f.map(Number);
-    switch (kind) {
-      case 'size': [scene.width, scene.height] = n; break;
-      case 'style':
-        scene.style = { fontPixels: n[0], lineWidth: n[1], markerRadius: n[2], dash: [n[3], n[4]],
-          background: f[5], rational: f[6], logarithmic: f[7], text: f[8] };
-        break;
-      case 'plot': scene.plot = { left: n[0], top: n[1], width: n[2], height: n[3] }; break;
-      case 'axis': scene.axes[f[0]] = { scale: f[1], low: n[2], high: n[3] }; break;
-      case 'description': scene.description = f[0]; break;
-      case 'line': scene.lines.push({ x1: n[0], y1: n[1], x2: n[2], y2: n[3], colour: f[4] }); break;
-      case 'curve':
-        scene.curves.push({ form: f[0], legend: f[1] === 'legend', points: f[2].split(' ').map((pair) => {
-          const [x, y] = pair.split(',').map(Number);
-          return { x, y };
-        }) });
-        break;
-      case 'marker': scene.markers.push({ form: f[0], legend: f[1] === 'legend', x: n[2], y: n[3] }); break;
-      case 'text': scene.texts.push({ x: n[0], y: n[1], anchor: f[2], upright: f[3] === 'upright', text: f[4] }); break;
-      default: break;
-    }
-  }
-  return scene;
-}
 
 /** The module needs almost nothing from outside: its C library only writes to standard error
  *  on an internal fault, which the page has nowhere to show. */
@@ -116,12 +81,11 @@ export class Core {
   }
 
   /** 計算: the output texts, or null when the inputs are refused.
-   *  @param {CoilTexts} coil @returns {{ inductance: string, length: string } | null} */
+   *  @param {CoilTexts} coil @returns {{ length: string, inductance: string } | null} */
   calculate(coil) {
     this.setCoil(coil);
     if (!this.exports.aircoil_calculate()) return null;
-    const [inductance, length] = this.output().split('\t');
-    return { inductance, length };
+    return JSON.parse(this.output());
   }
 
   /** サーチ: a lazy run; next() gives { column, pieces } (a blank line has neither) or null.
@@ -147,7 +111,17 @@ export class Core {
    *  @param {number} width @param {number} height @returns {ChartScene} */
   searchChart(width, height) {
     this.exports.aircoil_search_chart(width, height);
-    return parseChartScene(this.output());
+    return JSON.parse(this.output());
+  }
+
+  /** The rows the latest search has given so far, as コピー puts them on the clipboard: the text
+   *  `aircoil search` prints and the TSV `aircoil search --tsv` prints.
+   *  @returns {PrintedRows} */
+  printedRows() {
+    this.exports.aircoil_search_text();
+    const text = this.output();
+    this.exports.aircoil_search_tsv();
+    return { text, tsv: this.output() };
   }
 
   /** @param {string | Uint8Array} text @returns {number} */

@@ -55,14 +55,15 @@ const chartState = (page) => page.evaluate(() => {
 // the form that applies, which is the column that changed from the row before.
 function expectedRows(coil, count) {
   const run = core.search(coil, coil.steps);
-  const rows = [];
-  let previous = ['', '', ''];
-  while (rows.length < count) {
+  for (let pulled = 0; pulled < count;) {
     const line = run.next();
     if (!line) break;
-    if (!line.pieces.length) continue;
-    core.exports.aircoil_search_row_tsv();
-    const fields = core.output().split('\t');
+    if (line.pieces.length) ++pulled;
+  }
+  const rows = [];
+  let previous = ['', '', ''];
+  for (const line of core.printedRows().tsv.split('\n').slice(1, -1)) {
+    const fields = line.split('\t');
     const rational = fields[1] !== previous[1] && fields[1] !== '';
     rows.push({ turns: Number(fields[0]), value: Number(rational ? fields[1] : fields[2]),
       form: rational ? 'rational' : 'logarithmic' });
@@ -120,7 +121,7 @@ for (const ratio of [1, 2]) {
         };
         const points = rows.map((row) => ({ ...place(scene, row.turns, row.value), row }));
         for (const { x, y, row } of points) {
-          const colour = hex(scene.style[row.form]);
+          const colour = hex(scene.style.forms[row.form].colour);
           assert.ok(inkNear({ x, y }, colour) < 80, `T ${row.turns}, ${row.value} μＨ at (${x.toFixed(1)}, ${y.toFixed(1)}): not the ${row.form} curve`);
           assert.notEqual(image.at(Math.floor(x * ratio), Math.floor(y * ratio)), background);
         }
@@ -128,7 +129,7 @@ for (const ratio of [1, 2]) {
         for (let i = 1; i < points.length; ++i) {
           if (points[i].row.form !== 'rational') continue;
           const middle = { x: (points[i - 1].x + points[i].x) / 2, y: (points[i - 1].y + points[i].y) / 2 };
-          assert.ok(inkNear(middle, hex(scene.style.rational)) < 80, `segment into T ${points[i].row.turns}`);
+          assert.ok(inkNear(middle, hex(scene.style.forms.rational.colour)) < 80, `segment into T ${points[i].row.turns}`);
         }
         // The last printed row is the turn axis's last point: no row beyond it is plotted.
         assert.ok(rows.at(-1).turns <= scene.axes.turn.high);
@@ -173,4 +174,85 @@ describe('placement', () => {
     assert.deepEqual(page.problems, []);
     await page.context().close();
   });
+});
+
+// The plot draws the style its scene carries and decides none of it: each row changes the
+// scene's style, and the drawing must follow. Probed as in the グラフ window's test, on the
+// legend's samples: a line's dash (a point in its first dash and one in the gap after it) and
+// a marker's shape (a point inside a square's corner and outside the circle of that radius).
+const STYLE_CASES = [
+  { name: 'as made', change: () => {} },
+  {
+    name: 'the forms swapped',
+    change: ({ style }) => { [style.forms.rational, style.forms.logarithmic] = [style.forms.logarithmic, style.forms.rational]; },
+  },
+  {
+    name: 'every value changed',
+    change: ({ style }) => Object.assign(style, {
+      fontPixels: 20, lineWidth: 3, markerRadius: 5, background: '#ffffc0', text: '#400000',
+      forms: { rational: { colour: '#008000', dash: [2, 6], marker: 'square' }, logarithmic: { colour: '#800080', dash: [], marker: 'circle' } },
+    }),
+  },
+];
+
+describe('the plot follows the scene\'s styles', () => {
+  for (const { name, change } of STYLE_CASES) {
+    test(name, async () => {
+      const run = core.search({ coilDiameter: '20', wireDiameter: '1', turns: '5' }, '8');
+      while (run.next());
+      const scene = core.searchChart(720, 450);
+      change(scene);
+      const { style } = scene;
+      // Markers alone, large enough that a square's corner lies clear of the circle.
+      const markers = { ...structuredClone(scene), curves: [] };
+      markers.style.markerRadius = 10;
+
+      const probes = [];
+      for (const curve of scene.curves.filter((c) => c.legend)) {
+        const { dash } = style.forms[curve.form];
+        const [drawn, gap] = dash.length ? dash : [4, 4];
+        const [{ x, y }] = curve.points;
+        probes.push({ image: 0, form: curve.form, x: x + drawn / 2, y, expect: 'form', what: 'in a dash' });
+        probes.push({ image: 0, form: curve.form, x: x + drawn + gap / 2, y, expect: dash.length ? 'background' : 'form',
+          what: dash.length ? 'in the gap of a dashed line' : 'along a solid line' });
+      }
+      for (const marker of markers.markers.filter((m) => m.legend)) {
+        const square = style.forms[marker.form].marker === 'square';
+        probes.push({ image: 1, form: marker.form, x: marker.x, y: marker.y, expect: 'form', what: 'a marker\'s centre' });
+        probes.push({ image: 1, form: marker.form, x: marker.x + 8, y: marker.y + 8, expect: square ? 'form' : 'background',
+          what: square ? 'a square\'s corner' : 'outside a circle' });
+      }
+      assert.equal(probes.length, 8, 'two legend samples, each with its marker');
+
+      const page = await openPage(browser, url, { width: 800, height: 600 });
+      const pixels = await page.evaluate(async ({ scenes, probes }) => {
+        const { drawScene } = await import('./chart.js');
+        const images = scenes.map((drawn) => {
+          const canvas = document.createElement('canvas');
+          canvas.width = drawn.width;
+          canvas.height = drawn.height;
+          const context = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d'));
+          drawScene(context, drawn, 1, 'sans-serif');
+          return context;
+        });
+        return probes.map(({ image, x, y }) => [...images[image].getImageData(Math.floor(x), Math.floor(y), 1, 1).data.slice(0, 3)]);
+      }, { scenes: [scene, markers], probes });
+      await page.context().close();
+
+      const rgb = (colour) => [hex(colour) >> 16, (hex(colour) >> 8) & 0xff, hex(colour) & 0xff];
+      const apart = (a, b) => a.reduce((sum, v, i) => sum + Math.abs(v - b[i]), 0);
+      const background = rgb(style.background);
+      probes.forEach((probe, i) => {
+        const pixel = pixels[i];
+        const label = `${probe.form}: ${probe.what} at (${probe.x}, ${probe.y}) is ${pixel}`;
+        if (probe.expect === 'background') {
+          assert.ok(apart(pixel, background) <= 3, label);
+        } else {
+          const other = probe.form === 'rational' ? 'logarithmic' : 'rational';
+          const near = apart(pixel, rgb(style.forms[probe.form].colour));
+          assert.ok(near < apart(pixel, rgb(style.forms[other].colour)) && near < apart(pixel, background), label);
+        }
+      });
+    });
+  }
 });

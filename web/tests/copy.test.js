@@ -71,12 +71,13 @@ function commandLine(fields) {
   return { text, tsv };
 }
 
-// The built program, where there is one (scripts/test builds it before the page's tests).
+// The built program (scripts/test builds it before the page's tests). Without it the comparison
+// below fails: the page's copies are checked against the command line only through it.
 const program = [process.env.AIRCOIL_PROGRAM, join(repo, 'build-test/src/app/aircoil'), join(repo, 'build/src/app/aircoil')]
   .find((path) => path && existsSync(path));
 
-test('the search writer used here prints what the built `aircoil search` prints', (t) => {
-  if (!program) return t.skip('no built program (set AIRCOIL_PROGRAM, or build build-test)');
+test('the search writer used here prints what the built `aircoil search` prints', () => {
+  assert.ok(program, 'no built program: set AIRCOIL_PROGRAM, or build build-test (scripts/test does)');
   for (const c of searchCases()) {
     const fields = { coilDiameter: c.coilDiameter, wireDiameter: c.wireDiameter, turns: c.turns, steps: c.steps };
     const texts = Object.values(fields).map(typeable).map((f) => f.text);

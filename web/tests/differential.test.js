@@ -108,11 +108,20 @@ function wasmAnswer(request) {
     }
     answer += e.aircoil_search_status();
     if (kind === 'S') return answer;
+    const outputBytes = () => new Uint8Array(e.memory.buffer, e.aircoil_output(), e.aircoil_output_size());
     e.aircoil_search_chart(request[6], request[7]);
-    const scene = new Uint8Array(e.memory.buffer, e.aircoil_output(), e.aircoil_output_size());
-    return `${answer}\t${hex(scene)}`;
+    const scene = hex(outputBytes());
+    JSON.parse(out());  // the page reads the scene by name: it must be JSON whatever the rows
+    e.aircoil_search_text();
+    const text = hex(outputBytes());
+    e.aircoil_search_tsv();
+    return `${answer}\t${scene}\t${text}\t${hex(outputBytes())}`;
   }
   if (kind === 'N') return bitsHex(core.readNumber(request[1]));
+  if (kind === 'L') {
+    const y = e.aircoil_log(request[1]);
+    return Number.isNaN(y) ? 'nan' : bitsHex(y);
+  }
   return e.aircoil_format_number(request[1], request[2]) ? out() : '-';
 }
 
@@ -124,6 +133,7 @@ function requestLine(request) {
     return ['G', hex(request[1]), hex(request[2]), hex(request[3]), hex(request[4]), request[5], request[6], request[7]].join('\t');
   }
   if (kind === 'N') return `N\t${hex(request[1])}`;
+  if (kind === 'L') return `L\t${bitsHex(request[1])}`;
   return `F\t${request[1]}\t${bitsHex(request[2])}`;
 }
 
@@ -153,11 +163,34 @@ test(`サーチ: ${COUNT} random inputs print the same lines and end the same`, 
 });
 
 // The chart scene of the rows pulled, for drawings from tiny to large: the same shapes, texts
-// and numbers from both cores.
-test(`the search's chart: ${COUNT / 10} random searches drawn the same`, () => {
+// and numbers from both cores, and the same printed rows for コピー.
+test(`the search's chart and printed rows: ${COUNT / 10} random searches the same`, () => {
   const g = generator(4);
   compare(Array.from({ length: COUNT / 10 }, () => ['S', text(g), text(g), text(g), steps(g), 2 + g.int(60)])
     .map((request) => ['G', ...request.slice(1), g.pick([1, 120, 360, 480, 640.5, 1999]), g.pick([1, 75, 300, 450.25])]));
+});
+
+// The logarithm itself over inputs of its own, half of them in the near-one branch of
+// log_fma.cpp (1 - 2^-4 < x < 1 + 0x1.09p-4), which the model's own arguments seldom reach.
+const NEAR_ONE = { low: 1 - 2 ** -4, high: 1 + 0x109 / 0x1000 };
+function logInput(g) {
+  const kind = g.next();
+  const scale = 2 ** -(4 + g.int(50));
+  if (kind < 0.5) return 1 + (2 * g.next() - 1) * scale * (g.next() < 0.5 ? 1 : 0x109 / 0x100);
+  if (kind < 0.6) {  // the doubles next to 1 and next to the branch's ends
+    const ulp = g.pick([2 ** -53, 2 ** -52]);
+    return g.pick([1, NEAR_ONE.low, NEAR_ONE.high]) + (g.int(9) - 4) * ulp;
+  }
+  if (kind < 0.9) return Math.abs(g.anyDouble());
+  return g.pick([0, -0, -1, 5e-324, 2.2250738585072014e-308, 1.7976931348623157e308, Infinity, -Infinity, NaN]);
+}
+
+test(`log: ${COUNT} inputs, half of them near 1, give the same bits`, () => {
+  const g = generator(5);
+  const inputs = Array.from({ length: COUNT }, () => logInput(g));
+  const nearOne = inputs.filter((x) => x > NEAR_ONE.low && x < NEAR_ONE.high && x !== 1).length;
+  assert.ok(nearOne > COUNT * 0.45, `only ${nearOne} inputs in the near-one branch`);
+  compare(inputs.map((x) => ['L', x]));
 });
 
 test(`readNumber: ${COUNT} random texts read as the same double`, () => {
@@ -199,6 +232,8 @@ test('every calculate case, with its exact bytes, through the wasm core', () => 
       coilDiameter: unescapeBytes(c.coilDiameter), wireDiameter: unescapeBytes(c.wireDiameter), turns: unescapeBytes(c.turns),
     });
     assert.deepEqual(readout, c.expected, c.name);
+    // Named, in the order `aircoil calc` and the batch print them: the length, then the inductance.
+    if (readout) assert.deepEqual(Object.keys(readout), ['length', 'inductance'], c.name);
   }
 });
 
