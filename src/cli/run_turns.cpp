@@ -8,21 +8,23 @@
 namespace aircoil::cli {
 namespace {
 
-// The answer's line, or none when the target is refused.
-std::optional<std::string> turnsRow(const TurnsTexts& texts, bool tsv) {
+// Appends the answer's line to `out`; false, with nothing appended, when the target is refused.
+bool appendTurnsRow(const TurnsTexts& texts, bool tsv, std::string& out) {
     const std::optional<TurnsAnswer> answer = solveTurns(texts);
-    if (!answer) return std::nullopt;
-    return tsv ? turnsRowTsv(*answer) : turnsRowText(readTurnsAnswer(*answer));
+    if (!answer) return false;
+    if (tsv) {
+        appendTurnsRowTsv(out, *answer);
+    } else {
+        appendTurnsRowText(out, *answer);
+    }
+    return true;
 }
 
 bool answerTarget(const LineFields& fields, bool tsv, std::string& out) {
-    const std::optional<std::string> row = turnsRow({.coilDiameter = fields.texts[0],
-                                                     .wireDiameter = fields.texts[1],
-                                                     .inductance = fields.texts[2]},
-                                                    tsv);
-    if (!row) return false;
-    out += *row;
-    return true;
+    return appendTurnsRow({.coilDiameter = fields.texts[0],
+                           .wireDiameter = fields.texts[1],
+                           .inductance = fields.texts[2]},
+                          tsv, out);
 }
 
 constexpr CoilLineCommand kTurnsLines{
@@ -38,12 +40,12 @@ constexpr CoilLineCommand kTurnsLines{
 }  // namespace
 
 int runTurns(const TurnsTexts& texts, bool tsv, Output& output) {
-    const std::optional<std::string> row = turnsRow(texts, tsv);
-    if (!row) {
+    std::string row;
+    if (!appendTurnsRow(texts, tsv, row)) {
         output.warning();
         return kExitRefused;
     }
-    if ((tsv && !output.line(kTurnsTsvHeader)) || !output.line(*row) || !output.flush()) {
+    if ((tsv && !output.line(kTurnsTsvHeader)) || !output.line(row) || !output.flush()) {
         return output.failure();
     }
     return kExitOk;

@@ -29,8 +29,8 @@ struct TurnsPoint {
 //  - whole: the smallest whole number of turns N >= 1 with L(N) >= target;
 //  - below: N − 1 with L(N − 1) < target, present when N > 1, so both neighbours show. From
 //    2^53 turns on, where N − 1 is no double, it is the whole double below N. It is missing
-//    also when the model has no value for N − 1, which happens only at sizes where its products
-//    leave the range of a double (a coil diameter beyond about 1e100 mm, or below 1e-161 mm);
+//    also when the model has no value for N − 1, which happens only at sizes far from any
+//    coil, where its products leave the range of a double;
 //  - exact: the smallest double n* > 0 with L(n*) >= target (it may lie below 1), to the last
 //    bit: L(n*) >= target > L(the double below n*).
 // "Smallest" matters where the two forms meet (2·length = coil diameter): the logarithmic form
@@ -74,7 +74,8 @@ struct TurnsReadout {
 
 TurnsReadout readTurnsAnswer(const TurnsAnswer& answer);
 
-// What the ターン数を求める… window and `aircoil turns` show: the readout, or no value (the warning).
+// What the ターン数を求める… window and `aircoil turns` show: the readout, or no value (the
+// warning).
 std::optional<TurnsReadout> TurnsCommand(const TurnsTexts& texts);
 
 }  // namespace aircoil

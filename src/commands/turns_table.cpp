@@ -1,9 +1,13 @@
 #include "commands/turns_table.h"
 
+#include <fmt/format.h>
+
+#include <cstdint>
 #include <iterator>
 #include <optional>
 
 #include "commands/search_table.h"
+#include "text/format_number.h"
 
 namespace aircoil {
 namespace {
@@ -39,17 +43,59 @@ std::string turnsRowText(const TurnsReadout& readout) {
 
 std::string turnsRowTsv(const TurnsAnswer& answer) {
     std::string line;
-    appendPoint(line, answer.whole, true);
-    if (answer.below) {
-        appendPoint(line, *answer.below);
-    } else {
-        line += "\t\t\t";
-    }
-    line += '\t';
-    appendShortestNumber(line, answer.exact.turns);
-    line += '\t';
-    appendShortestNumber(line, answer.exact.length);
+    appendTurnsRowTsv(line, answer);
     return line;
+}
+
+void appendTurnsRowTsv(std::string& out, const TurnsAnswer& answer) {
+    appendPoint(out, answer.whole, true);
+    if (answer.below) {
+        appendPoint(out, *answer.below);
+    } else {
+        out += "\t\t\t";
+    }
+    out += '\t';
+    appendShortestNumber(out, answer.exact.turns);
+    out += '\t';
+    appendShortestNumber(out, answer.exact.length);
+}
+
+void appendTurnsRowText(std::string& out, const TurnsAnswer& answer) {
+    // The model gives finite values only, and every finite value has a text.
+    const auto appendPointText = [&out](const TurnsPoint& point) {
+        appendWholeNumber(out, point.turns);
+        out += '\t';
+        appendFormattedNumber(out, point.length, kLengthPattern);
+        out += '\t';
+        appendFormattedNumber(out, point.microhenries, kInductancePattern);
+    };
+    appendPointText(answer.whole);
+    out += '\t';
+    if (answer.below) {
+        appendPointText(*answer.below);
+    } else {
+        out += "\t\t";
+    }
+    out += '\t';
+    appendFormattedNumber(out, answer.exact.turns, kInductancePattern);
+    out += '\t';
+    appendFormattedNumber(out, answer.exact.length, kLengthPattern);
+}
+
+void appendWholeNumber(std::string& out, double whole) {
+    if (whole < 0x1p53) {  // every digit from an integer: the common case, and fast
+        char digits[20];
+        char* end = digits + sizeof digits;
+        char* first = end;
+        auto value = static_cast<std::uint64_t>(whole);
+        do {
+            *--first = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+        out.append(first, end);
+        return;
+    }
+    fmt::format_to(std::back_inserter(out), "{:.0f}", whole);
 }
 
 }  // namespace aircoil

@@ -27,6 +27,14 @@ inline constexpr std::string_view kTurnsTsvHeader =
 // The same fields as the shortest decimals that read back to the same doubles.
 std::string turnsRowTsv(const TurnsAnswer& answer);
 
+// The two rows appended to `out`, for writing many of them: the same texts as
+// turnsRowText(readTurnsAnswer(answer)) and turnsRowTsv(answer), without strings of their own.
+void appendTurnsRowText(std::string& out, const TurnsAnswer& answer);
+void appendTurnsRowTsv(std::string& out, const TurnsAnswer& answer);
+
+// A whole number of turns with all its digits: "19", "16337205290372355168...".
+void appendWholeNumber(std::string& out, double whole);
+
 // The line of a refused target: the eight fields empty.
 inline constexpr std::string_view kTurnsRefusedRow = "\t\t\t\t\t\t\t";
 
