@@ -216,7 +216,7 @@ void Form1::buildCopyAction() {
     copyAction_->setEnabled(false);
     addAction(copyAction_);
     connect(copyAction_, &QAction::triggered, this, &Form1::copyTable);
-    chartAction_ = new QAction(QString::fromUtf8(kChartCaption), this);
+    chartAction_ = new QAction(fromUtf8(layout::kChartCaption), this);
     chartAction_->setEnabled(false);
     addAction(chartAction_);
     connect(chartAction_, &QAction::triggered, this, &Form1::showChart);
