@@ -68,7 +68,7 @@ QLabel* makeAnswerLine(const char* name, QWidget* parent) {
     line->setObjectName(QString::fromLatin1(name));
     line->setTextFormat(Qt::PlainText);
     line->setTextInteractionFlags(Qt::TextSelectableByMouse);  // the numbers can be copied
-    line->setMinimumHeight(line->fontMetrics().height());       // blank lines keep their place
+    line->setMinimumHeight(line->fontMetrics().height());      // blank lines keep their place
     return line;
 }
 
@@ -191,8 +191,8 @@ void TurnsWindow::answer() {
 void TurnsWindow::showReadout(const TurnsReadout& readout) {
     const layout::TurnsWindowTexts& texts = layout::kTurnsWindow;
     summary_->setText(answerLine(texts.summary, readout.wholeTurns, {}, {}));
-    whole_->setText(answerLine(texts.whole, readout.wholeTurns, readout.wholeLength,
-                               readout.wholeInductance));
+    whole_->setText(
+        answerLine(texts.whole, readout.wholeTurns, readout.wholeLength, readout.wholeInductance));
     if (readout.belowTurns && readout.belowLength && readout.belowInductance) {
         below_->setText(answerLine(texts.below, *readout.belowTurns, *readout.belowLength,
                                    *readout.belowInductance));
