@@ -5,9 +5,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStringList>
 #include <QVBoxLayout>
+#include <QtMath>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -63,13 +67,28 @@ void addField(QGridLayout* grid, int row, const layout::FieldTexts& texts, QLine
     grid->addWidget(new QLabel(fromUtf8(texts.unit)), row, 2);
 }
 
-QLabel* makeAnswerLine(const char* name, QWidget* parent) {
-    auto* line = new QLabel(parent);
-    line->setObjectName(QString::fromLatin1(name));
-    line->setTextFormat(Qt::PlainText);
-    line->setTextInteractionFlags(Qt::TextSelectableByMouse);  // the numbers can be copied
-    line->setMinimumHeight(line->fontMetrics().height());      // blank lines keep their place
-    return line;
+// The answer: read-only text in a box of fixed size that wraps anywhere, so that the numbers
+// of an extreme target (N of a hundred digits) wrap or scroll inside it instead of widening
+// the window past the screen. Selectable and focusable, so that it can be read and copied
+// from the keyboard.
+QPlainTextEdit* makeAnswerBox(const layout::TurnsWindowTexts& texts, QWidget* parent) {
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(QStringLiteral("answerText"));
+    box->setAccessibleName(fromUtf8(texts.answerName));
+    box->setReadOnly(true);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box->setTabChangesFocus(true);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Room for an ordinary answer on four lines without wrapping, and a fifth line spare.
+    const QFontMetrics metrics = box->fontMetrics();
+    const int margins = 2 * (box->frameWidth() + qCeil(box->document()->documentMargin()));
+    box->setMinimumWidth(
+        metrics.horizontalAdvance(answerLine(texts.below, "999", "999.", "99.9999")) + margins +
+        box->verticalScrollBar()->sizeHint().width());
+    box->setFixedHeight(5 * metrics.lineSpacing() + margins);
+    return box;
 }
 
 }  // namespace
@@ -106,31 +125,21 @@ void TurnsWindow::buildControls() {
     addField(fields, 2, texts.inductance, inductanceBox_);
     fields->addWidget(answerButton_, 3, 1, Qt::AlignLeft);
 
-    auto* answerArea = new QWidget(this);
-    answerArea->setAccessibleName(fromUtf8(texts.answerName));
-    auto* lines = new QVBoxLayout(answerArea);
-    lines->setContentsMargins(0, 0, 0, 0);
-    summary_ = makeAnswerLine("summary", answerArea);
-    whole_ = makeAnswerLine("whole", answerArea);
-    below_ = makeAnswerLine("below", answerArea);
-    exact_ = makeAnswerLine("exact", answerArea);
-    for (QLabel* line : {summary_, whole_, below_, exact_}) lines->addWidget(line);
-    // Room for an ordinary answer, so that the window keeps its width when one is shown.
-    below_->setMinimumWidth(
-        fontMetrics().horizontalAdvance(answerLine(texts.below, "999", "999.", "99.9999")));
+    answerText_ = makeAnswerBox(texts, this);
 
     auto* applyRow = new QHBoxLayout;
     applyRow->addWidget(applyButton_);
     applyRow->addStretch();
     auto* window = new QVBoxLayout(this);
     window->addLayout(fields);
-    window->addWidget(answerArea);
+    window->addWidget(answerText_);
     window->addLayout(applyRow);
 
     setTabOrder(coilDiameterBox_, wireDiameterBox_);
     setTabOrder(wireDiameterBox_, inductanceBox_);
     setTabOrder(inductanceBox_, answerButton_);
-    setTabOrder(answerButton_, applyButton_);
+    setTabOrder(answerButton_, answerText_);
+    setTabOrder(answerText_, applyButton_);
 
     for (QLineEdit* box : {coilDiameterBox_, wireDiameterBox_, inductanceBox_}) {
         connect(box, &QLineEdit::textChanged, this, &TurnsWindow::clearAnswer);
@@ -190,14 +199,16 @@ void TurnsWindow::answer() {
 
 void TurnsWindow::showReadout(const TurnsReadout& readout) {
     const layout::TurnsWindowTexts& texts = layout::kTurnsWindow;
-    summary_->setText(answerLine(texts.summary, readout.wholeTurns, {}, {}));
-    whole_->setText(
-        answerLine(texts.whole, readout.wholeTurns, readout.wholeLength, readout.wholeInductance));
+    QStringList lines;
+    lines << answerLine(texts.summary, readout.wholeTurns, {}, {})
+          << answerLine(texts.whole, readout.wholeTurns, readout.wholeLength,
+                        readout.wholeInductance);
     if (readout.belowTurns && readout.belowLength && readout.belowInductance) {
-        below_->setText(answerLine(texts.below, *readout.belowTurns, *readout.belowLength,
-                                   *readout.belowInductance));
+        lines << answerLine(texts.below, *readout.belowTurns, *readout.belowLength,
+                            *readout.belowInductance);
     }
-    exact_->setText(answerLine(texts.exact, readout.exactTurns, readout.exactLength, {}));
+    lines << answerLine(texts.exact, readout.exactTurns, readout.exactLength, {});
+    answerText_->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
 void TurnsWindow::chooseCoil() {
@@ -208,7 +219,7 @@ void TurnsWindow::chooseCoil() {
 
 void TurnsWindow::clearAnswer() {
     readout_.reset();
-    for (QLabel* line : {summary_, whole_, below_, exact_}) line->clear();
+    answerText_->clear();
     applyButton_->setEnabled(false);
 }
 

@@ -6,8 +6,8 @@
 
 #include "commands/turns_command.h"
 
-class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 
 namespace aircoil {
@@ -56,10 +56,9 @@ private:
     QLineEdit* inductanceBox_ = nullptr;  // the target, µH
     QPushButton* answerButton_ = nullptr;
     QPushButton* applyButton_ = nullptr;
-    QLabel* summary_ = nullptr;  // the answer in words
-    QLabel* whole_ = nullptr;    // N, its length and inductance
-    QLabel* below_ = nullptr;    // N − 1, blank when N is 1
-    QLabel* exact_ = nullptr;    // n* and its length
+    // The answer's lines: in words, N with its length and inductance, N − 1 with its own
+    // (when N > 1), n* with its length.
+    QPlainTextEdit* answerText_ = nullptr;
     std::optional<TurnsReadout> readout_;
 };
 

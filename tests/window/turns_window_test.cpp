@@ -9,6 +9,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <algorithm>
@@ -95,7 +96,6 @@ protected:
 
     QLineEdit* box(const char* name) { return turns->findChild<QLineEdit*>(name); }
     QPushButton* button(const char* name) { return turns->findChild<QPushButton*>(name); }
-    QString line(const char* name) { return turns->findChild<QLabel*>(name)->text(); }
 
     // Types as a person would: ASCII key by key, other text committed as an input method does.
     static void typeInto(QLineEdit* target, const std::string& text) {
@@ -120,17 +120,26 @@ protected:
         QTest::mouseClick(button("answer"), Qt::LeftButton);
     }
 
+    QPlainTextEdit* answerBox() { return turns->findChild<QPlainTextEdit*>("answerText"); }
+    QString answerText() { return answerBox()->toPlainText(); }
+
     // The answer shown is the model's: N is the smallest whole number of turns that reaches
     // the target, its neighbour below does not, n* lies between them and gives the target;
-    // every number is written as Text3 and Text5 write theirs. Returns N as shown.
+    // every number is written as Text3 and Text5 write theirs. The lines come in the order
+    // summary, N, N − 1 (only when N > 1), n*. Returns N as shown.
     QString expectAnswerOfTheModel(const std::string& coil, const std::string& wire,
                                    const std::string& targetText) {
         const double b = readNumber(coil);
         const double d = readNumber(wire);
         const double target = readNumber(targetText);
-        const std::optional<LineValues> whole = readLine(kTexts.whole, line("whole"));
+        const QStringList lines = answerText().split(QLatin1Char('\n'));
+        if (lines.size() != 3 && lines.size() != 4) {
+            ADD_FAILURE() << "the answer shows " << answerText().toStdString();
+            return {};
+        }
+        const std::optional<LineValues> whole = readLine(kTexts.whole, lines[1]);
         if (!whole) {
-            ADD_FAILURE() << "whole turns shown as " << line("whole").toStdString();
+            ADD_FAILURE() << "whole turns shown as " << lines[1].toStdString();
             return {};
         }
         const double n = numberOf(whole->turns);
@@ -150,36 +159,39 @@ protected:
                 break;
             }
         }
-        const std::optional<LineValues> summary = readLine(kTexts.summary, line("summary"));
-        EXPECT_TRUE(summary) << "summary shown as " << line("summary").toStdString();
+        const std::optional<LineValues> summary = readLine(kTexts.summary, lines[0]);
+        EXPECT_TRUE(summary) << "summary shown as " << lines[0].toStdString();
         if (summary) {
             EXPECT_EQ(summary->turns, whole->turns);
         }
 
-        if (n > 1) {
-            const std::optional<LineValues> below = readLine(kTexts.below, line("below"));
-            EXPECT_TRUE(below) << "N − 1 shown as " << line("below").toStdString();
+        EXPECT_EQ(lines.size() == 4, n > 1) << "N − 1 is shown exactly when N > 1";
+        if (n > 1 && lines.size() == 4) {
+            // From 2^53 turns on, N − 1 is no double: the whole double below N stands for it.
+            const double belowN = n - 1 < n ? n - 1 : std::nextafter(n, 0.0);
+            const std::optional<LineValues> below = readLine(kTexts.below, lines[2]);
+            EXPECT_TRUE(below) << "N − 1 shown as " << lines[2].toStdString();
             if (below) {
-                EXPECT_EQ(numberOf(below->turns), n - 1);
-                EXPECT_EQ(below->length.toStdString(), formatNumber((n - 1) * d, kLengthPattern));
-                const std::optional<double> atBelow = inductanceOf(n - 1, d, b);
+                EXPECT_EQ(numberOf(below->turns), belowN);
+                EXPECT_EQ(below->length.toStdString(), formatNumber(belowN * d, kLengthPattern));
+                const std::optional<double> atBelow = inductanceOf(belowN, d, b);
+                EXPECT_TRUE(atBelow && *atBelow < target) << "L(N − 1) reaches the target";
                 if (atBelow) {
                     EXPECT_EQ(below->inductance.toStdString(),
                               formatNumber(*atBelow, kInductancePattern));
                 }
             }
-        } else {
-            EXPECT_TRUE(line("below").isEmpty()) << "no N − 1 for N = 1";
         }
 
-        const std::optional<LineValues> exact = readLine(kTexts.exact, line("exact"));
-        EXPECT_TRUE(exact) << "n* shown as " << line("exact").toStdString();
+        const std::optional<LineValues> exact = readLine(kTexts.exact, lines.back());
+        EXPECT_TRUE(exact) << "n* shown as " << lines.back().toStdString();
         if (exact) {
             const double shownExact = numberOf(exact->turns);
-            constexpr double kHalfDigit = 0.00005;  // n* is written with four decimals
-            EXPECT_LE(shownExact, n + kHalfDigit);
-            EXPECT_GE(shownExact, n - 1 - kHalfDigit);
-            EXPECT_NEAR(numberOf(exact->length), shownExact * d, 0.005 + kHalfDigit * d);
+            // n* is written with four decimals, and to 15 significant digits.
+            const double written = std::max(0.00005, n * 1e-14);
+            EXPECT_LE(shownExact, n + written);
+            EXPECT_GE(shownExact, n - 1 - written);
+            EXPECT_NEAR(numberOf(exact->length), shownExact * d, 0.005 + written * d);
             // Four decimals of n* give the target to within about 2 × 0.00005 / n* relative,
             // plus the step of about a tenth of a per cent where the two forms meet.
             const std::optional<double> atExact = inductanceOf(shownExact, d, b);
@@ -324,6 +336,7 @@ std::vector<TurnsCase> answerCases() {
         {"JustAboveTheSwitchValue", "20", "1", shortest(std::nextafter(atSwitch, 1e9))},
         {"JustBelowTheSwitchValue", "20", "1", shortest(std::nextafter(atSwitch, 0.0))},
         {"LargeTarget", "20", "1", "100000"},
+        {"HugeTargetBeyondWholeDoubles", "20", "1", "1e300"},
         {"UnitsFullWidthAndBlanks", "２０mm", "1 mm", "１０μＨ"},
     };
 }
@@ -339,6 +352,20 @@ TEST_P(Answer, IsTheSmallestWholeTurnsThatReachTheTargetWithItsNeighbours) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Coils, Answer, testing::ValuesIn(answerCases()), CaseName());
+
+// An extreme target gives numbers of a hundred digits: they wrap inside the answer instead of
+// widening the window past the screen, and read back whole.
+TEST_F(TurnsWindowTest, HundredDigitAnswerKeepsTheWindowsSize) {
+    ASSERT_NE(open(), nullptr);
+    ask("20", "1", "10");
+    QApplication::processEvents();
+    const QSize before = turns->size();
+    ask("20", "1", "1e300");
+    QApplication::processEvents();
+    EXPECT_EQ(turns->size(), before);
+    const QString n = expectAnswerOfTheModel("20", "1", "1e300");
+    EXPECT_GT(n.size(), 100);
+}
 
 // --- Refusals --------------------------------------------------------------------------------
 
@@ -360,9 +387,7 @@ TEST_P(Refusal, ShowsTheProgramsWarningAndNoAnswer) {
         EXPECT_EQ(seen.buttons, 1);
         EXPECT_TRUE(seen.modal);
     }
-    for (const char* name : {"summary", "whole", "below", "exact"}) {
-        EXPECT_TRUE(line(name).isEmpty()) << name;
-    }
+    EXPECT_TRUE(answerText().isEmpty());
     EXPECT_FALSE(button("apply")->isEnabled());
     EXPECT_EQ(window.box("Text4")->text(), "keep4");
     EXPECT_TRUE(window.box("Text5")->text().isEmpty());
@@ -438,11 +463,10 @@ TEST_F(TurnsWindowTest, ChangingAnInputTakesTheAnswerAway) {
     const auto answered = [this] {
         typeInto(box("inductance"), "10");
         QTest::mouseClick(button("answer"), Qt::LeftButton);
-        return button("apply")->isEnabled() && !line("whole").isEmpty();
+        return button("apply")->isEnabled() && !answerText().isEmpty();
     };
     const auto gone = [this] {
-        return !button("apply")->isEnabled() && line("whole").isEmpty() &&
-               line("exact").isEmpty() && !turns->readout();
+        return !button("apply")->isEnabled() && answerText().isEmpty() && !turns->readout();
     };
     ASSERT_TRUE(answered());
     QTest::keyClicks(box("inductance"), "0");
@@ -469,7 +493,8 @@ TEST_F(TurnsWindowTest, KeyboardAloneAnswersAndHandsTheCoilOver) {
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget(), box("inductance")) << "focus starts on the target";
 
-    // Tab goes round the boxes and 求める; この巻数で計算 is skipped while there is no answer.
+    // Tab goes round the boxes, 求める and the answer; この巻数で計算 is skipped while there is
+    // no answer.
     const auto tabVisits = [](const std::vector<QWidget*>& expected) {
         for (QWidget* next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -477,7 +502,8 @@ TEST_F(TurnsWindowTest, KeyboardAloneAnswersAndHandsTheCoilOver) {
                 << "at " << QApplication::focusWidget()->objectName().toStdString();
         }
     };
-    tabVisits({button("answer"), box("coilDiameter"), box("wireDiameter"), box("inductance")});
+    tabVisits({button("answer"), answerBox(), box("coilDiameter"), box("wireDiameter"),
+               box("inductance")});
 
     QTest::keyClicks(box("inductance"), "10");
     QTest::keyClick(box("inductance"), Qt::Key_Return);  // Enter in a box answers
@@ -485,7 +511,7 @@ TEST_F(TurnsWindowTest, KeyboardAloneAnswersAndHandsTheCoilOver) {
     ASSERT_FALSE(n.isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), box("inductance")) << "answering keeps the focus";
 
-    tabVisits({button("answer"), button("apply")});
+    tabVisits({button("answer"), answerBox(), button("apply")});
     QTest::keyClick(button("apply"), Qt::Key_Space);
     EXPECT_EQ(window.box("Text4")->text(), n);
     const CalculateOutcome calculated =
@@ -505,7 +531,7 @@ TEST_F(TurnsWindowTest, EnterOnARefusedTargetShowsTheWarning) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(turns));
     QTest::keyClick(box("inductance"), Qt::Key_Return);  // every box empty
     EXPECT_EQ(warnings.seen().size(), static_cast<std::size_t>(layout::kWarningRepeats));
-    EXPECT_TRUE(line("whole").isEmpty());
+    EXPECT_TRUE(answerText().isEmpty());
 }
 
 // --- What a screen reader reads --------------------------------------------------------------
@@ -547,16 +573,16 @@ TEST_F(TurnsWindowTest, ScreenReaderNamesEveryBoxAndButton) {
     names.removeDuplicates();
     EXPECT_EQ(names.size(), static_cast<qsizetype>(std::size(controls))) << "names are distinct";
 
-    // The answer is read as it is shown.
-    window.type("Text1", "20");
-    window.type("Text2", "1");
+    // The answer is a read-only text named 答え, read as it is shown.
     ask("20", "1", "10");
-    QAccessibleInterface* whole =
-        QAccessible::queryAccessibleInterface(turns->findChild<QLabel*>("whole"));
-    ASSERT_NE(whole, nullptr);
-    EXPECT_EQ(whole->text(QAccessible::Name), line("whole"));
-    ASSERT_NE(whole->parent(), nullptr);
-    EXPECT_EQ(whole->parent()->text(QAccessible::Name), qs(kTexts.answerName));
+    QAccessibleInterface* answer = QAccessible::queryAccessibleInterface(answerBox());
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->text(QAccessible::Name), qs(kTexts.answerName));
+    EXPECT_TRUE(answer->state().readOnly);
+    ASSERT_NE(answer->textInterface(), nullptr);
+    const int length = answer->textInterface()->characterCount();
+    EXPECT_EQ(answer->textInterface()->text(0, length), answerText());
+    EXPECT_FALSE(answerText().isEmpty());
 }
 
 // --- Pixels ----------------------------------------------------------------------------------
@@ -575,8 +601,8 @@ TEST_F(TurnsWindowTest, RenderedAtTheScreensPixelRatio) {
     ASSERT_EQ(shot.devicePixelRatio(), expected);
     ASSERT_EQ(shot.size(), turns->size() * expected);
 
-    const QLabel* whole = turns->findChild<QLabel*>("whole");
-    const QRect text(whole->mapTo(turns, QPoint(0, 0)), whole->size());
+    const QWidget* page = answerBox()->viewport();
+    const QRect text(page->mapTo(turns, QPoint(0, 0)), page->size());
     EXPECT_GT(shareOfInk(shot, text), 0.01) << "the answer is drawn";
     const QLineEdit* target = box("inductance");
     const QRect inside =
