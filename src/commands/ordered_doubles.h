@@ -42,19 +42,23 @@ std::optional<DoubleBits> firstReached(DoubleBits first, DoubleBits last, Predic
 }
 
 // The same, from a double near the answer: the range around `start` that holds the first
-// pattern is found first, by steps that begin at one binade (2^52 patterns, a factor of two) and
-// double each time, then halved. Values far from the answer (subnormal or overflowing
-// intermediates, which are slow to compute) are not touched when `start` is close to it, and
-// no more than 11 steps are added when it is not.
+// pattern is found first, by steps of `firstStep` patterns that double each time, then halved.
+// From a start a few doubles off, with a first step of 1, that takes a few steps each way; with
+// the default first step of one binade (2^52 patterns, a factor of two), values far from the
+// answer (subnormal or overflowing intermediates, which are slow to compute) are not touched
+// when `start` is within a few factors of two of it, and no more than 11 steps are added when
+// it is not. The steps pass 2^63, the most patterns a range holds, after at most 63 doublings.
+inline constexpr DoubleBits kOneBinade = DoubleBits{1} << 52;
+
 template <class Predicate>
 std::optional<DoubleBits> firstReachedFrom(DoubleBits first, DoubleBits last, DoubleBits start,
-                                           Predicate reached) {
+                                           Predicate reached, DoubleBits firstStep = kOneBinade) {
     if (first > last) return std::nullopt;
     start = std::clamp(start, first, last);
-    DoubleBits step = DoubleBits{1} << 52;
+    DoubleBits step = std::max<DoubleBits>(firstStep, 1);
     if (reached(fromBits(start))) {
         DoubleBits at = start;
-        for (;;) {  // at most 12 times: the step passes 2^63 by then
+        for (;;) {
             const DoubleBits below = at - first > step ? at - step : first;
             if (!reached(fromBits(below))) return halveTo(below, at, reached);
             if (below == first) return first;

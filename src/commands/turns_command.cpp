@@ -1,12 +1,12 @@
 #include "commands/turns_command.h"
 
-#include <fmt/format.h>
-
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "commands/calculate_command.h"
 #include "commands/ordered_doubles.h"
+#include "commands/turns_table.h"
 #include "text/format_number.h"
 #include "text/read_number.h"
 
@@ -19,7 +19,7 @@ namespace {
 // while one step of the turns raises L by three or four. A crossing found by halving may
 // therefore have a twin a double or two below it; the doubles below are tried while their
 // values stay within this margin of the target, and at most the bit count of them.
-constexpr DoubleBits kRoundingMargin = 32;
+constexpr DoubleBits kRoundingMargin = 8;
 constexpr int kRoundingWindow = 64;
 
 // L(n) for one former and wire: the inductance 計算 computes for n turns.
@@ -50,10 +50,9 @@ public:
     // predicate counts the turns above the values as reached, so that it is false, then true,
     // and the first turns that reach it have a value unless no turns of the form reach the
     // target.
-    // The search starts at `start`, the turns where the forms meet, near which most answers
-    // lie.
+    // The search starts at `start` with steps of `firstStep` doubles (see firstReachedFrom).
     std::optional<DoubleBits> firstInForm(DoubleBits first, DoubleBits last, DoubleBits start,
-                                          bool logarithmic) const {
+                                          DoubleBits firstStep, bool logarithmic) const {
         const auto reachedOrBeyond = [&](double turns) {
             if (const std::optional<CoilValues> values = at(turns)) {
                 return values->microhenries >= target_;
@@ -62,9 +61,37 @@ public:
             return !logarithmic || length * length != 0.0;
         };
         const std::optional<DoubleBits> found =
-            firstReachedFrom(first, last, start, reachedOrBeyond);
+            firstReachedFrom(first, last, start, reachedOrBeyond, firstStep);
         if (!found || !at(fromBits(*found))) return std::nullopt;
         return found;
+    }
+
+    // Turns near the crossing within one form, from turns `from` with the value `valueFrom`.
+    // Within a form L grows nearly as a power of the turns (n^4 in the rational form, n^3 in
+    // the logarithmic one, times a slowly changing factor), so n·(target / L(n))^(1/power) lands
+    // near the crossing in one step; secant steps (L is smooth within a form) then come within
+    // a few doubles of it. No value when the model has none on the way; the search then starts
+    // at `from`.
+    std::optional<double> estimate(double from, double valueFrom, double power, double lowest,
+                                   double highest) const {
+        double before = from, valueBefore = valueFrom;
+        double turns =
+            std::clamp(from * std::pow(target_ / valueFrom, 1.0 / power), lowest, highest);
+        for (int i = 0; i < 8; ++i) {
+            if (!std::isfinite(turns) || !(turns > 0.0)) return std::nullopt;
+            const std::optional<CoilValues> values = at(turns);
+            if (!values) return std::nullopt;
+            const double value = values->microhenries;
+            if (value == target_ || value == valueBefore) return turns;
+            const double next =
+                std::clamp(turns + (target_ - value) * ((turns - before) / (value - valueBefore)),
+                           lowest, highest);
+            if (std::fabs(next - turns) <= 4e-16 * turns) return next;
+            before = turns;
+            valueBefore = value;
+            turns = next;
+        }
+        return turns;
     }
 
     double target() const { return target_; }
@@ -106,14 +133,38 @@ std::optional<DoubleBits> firstCrossing(const TurnsCurve& curve, double coilDiam
     const std::optional<DoubleBits> lastRational =
         lastRationalTurns(curve, coilDiameter, wireDiameter);
     if (lastRational) {
-        if (auto found =
-                curve.firstInForm(kSmallestPositiveBits, *lastRational, *lastRational, false)) {
-            return found;
+        // The rational turns reach the target unless their last value falls short of it.
+        const double boundary = fromBits(*lastRational);
+        const std::optional<CoilValues> atBoundary = curve.at(boundary);
+        if (!atBoundary || atBoundary->microhenries >= curve.target()) {
+            DoubleBits start = *lastRational, step = kOneBinade;
+            if (atBoundary) {
+                if (const std::optional<double> near =
+                        curve.estimate(boundary, atBoundary->microhenries, 4.0,
+                                       fromBits(kSmallestPositiveBits), boundary)) {
+                    start = toBits(*near);
+                    step = 1;
+                }
+            }
+            if (auto found =
+                    curve.firstInForm(kSmallestPositiveBits, *lastRational, start, step, false)) {
+                return found;
+            }
         }
         if (*lastRational == kLargestFiniteBits) return std::nullopt;
     }
     const DoubleBits firstLogarithmic = lastRational ? *lastRational + 1 : kSmallestPositiveBits;
-    return curve.firstInForm(firstLogarithmic, kLargestFiniteBits, firstLogarithmic, true);
+    DoubleBits start = firstLogarithmic, step = kOneBinade;
+    const double first = fromBits(firstLogarithmic);
+    if (const std::optional<CoilValues> atFirst = curve.at(first);
+        atFirst && atFirst->microhenries > 0.0 && atFirst->microhenries < curve.target()) {
+        if (const std::optional<double> near = curve.estimate(
+                first, atFirst->microhenries, 3.0, first, fromBits(kLargestFiniteBits))) {
+            start = toBits(*near);
+            step = 1;
+        }
+    }
+    return curve.firstInForm(firstLogarithmic, kLargestFiniteBits, start, step, true);
 }
 
 // The earliest turns that reach the target among the crossing and the doubles just below it
@@ -163,7 +214,11 @@ std::optional<TurnsPoint> wholeTurns(const TurnsCurve& curve, double exactTurns)
     return std::nullopt;
 }
 
-std::string wholeNumber(double turns) { return fmt::format("{:.0f}", turns); }
+std::string wholeNumber(double turns) {
+    std::string text;
+    appendWholeNumber(text, turns);
+    return text;
+}
 
 }  // namespace
 

@@ -74,9 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(within(invocation.coil.wireDiameter, arguments));
     require(within(invocation.coil.turns, arguments));
     require(within(invocation.steps, arguments));
-    // --tsv belongs to search and to calc reading its coils from standard input.
+    require(within(invocation.inductance, arguments));
+    // --tsv belongs to search, to turns and to calc reading its coils from standard input.
     require(!invocation.tsv || invocation.mode == cli::Mode::Search ||
-            invocation.mode == cli::Mode::CalculateBatch);
+            invocation.mode == cli::Mode::CalculateBatch || invocation.mode == cli::Mode::Turns ||
+            invocation.mode == cli::Mode::TurnsBatch);
     require(!invocation.svg || invocation.mode == cli::Mode::Search);
     return 0;
 }

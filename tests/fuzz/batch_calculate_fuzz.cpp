@@ -1,8 +1,9 @@
 // calc reading coils from an input of any bytes, with small line limits and reads of a few
-// bytes so that lines cross every buffer boundary. Against the input cut into lines in memory:
-// one output line per input line (the header excepted), each the lone tab of a refusal or the
-// two texts CalculateCommand gives for the line's fields; one message per refused line, naming
-// it, in order; status 2 exactly when a line was refused.
+// bytes so that lines cross every buffer boundary. Against the input cut into lines and fields
+// by the oracle of coil_list_oracle.h, written apart from the reader: one output line per input
+// line (the header excepted), an empty one for an empty line, else the lone tab of a refusal or
+// the two texts CalculateCommand gives for the line's fields; one message per refused line,
+// naming it, in order; status 2 exactly when a line was refused.
 // The first input byte chooses the line limit (1 to 64 bytes) and --tsv, the second the read
 // size (1 to 32 bytes); the rest is the input.
 #include <sys/mman.h>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "cli/batch_calculate.h"
+#include "coil_list_oracle.h"
 #include "commands/calculate_command.h"
 #include "fuzz_support.h"
 
@@ -23,27 +25,14 @@ using fuzz::require;
 
 namespace {
 
-std::vector<std::string_view> cut(std::string_view text, char at) {
-    std::vector<std::string_view> parts;
-    while (!text.empty()) {
-        const std::size_t end = text.find(at);
-        parts.push_back(text.substr(0, end));
-        text = end == text.npos ? std::string_view() : text.substr(end + 1);
-    }
-    return parts;
-}
-
-// What a well-formed line of the limit must give: "" when refused.
-std::string expectedAnswer(std::string_view line, bool tsv) {
-    const cli::LineFields fields = cli::splitFields(line);
-    if (fields.count != 3) return "";
-    const CoilTexts coil{
-        .coilDiameter = fields.texts[0], .wireDiameter = fields.texts[1], .turns = fields.texts[2]};
+// What a line must give: "" when refused.
+std::string expectedAnswer(const std::vector<std::string>& fields, bool tsv) {
+    if (fields.size() != 3) return "";
+    const CoilTexts coil{.coilDiameter = fields[0], .wireDiameter = fields[1], .turns = fields[2]};
     if (tsv) return calculateCoil(coil) ? "accepted" : "";
     const CalculateOutcome outcome = CalculateCommand(coil);
     return outcome ? outcome->length + "\t" + outcome->inductance : "";
 }
-
 // A file descriptor that reads `bytes`.
 int inputHolding(std::string_view bytes) {
     const int fd = memfd_create("batch-input", 0);
@@ -76,24 +65,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::free(outText);
     std::free(errText);
 
-    const std::vector<std::string_view> lines = cut(input, '\n');
-    const std::vector<std::string_view> answers = cut(written, '\n');
-    const std::vector<std::string_view> notes = cut(messages, '\n');
+    const std::vector<fuzz::ListLine> lines = fuzz::listLines(input, limits.line);
+    const std::vector<std::string_view> answers = fuzz::cutAt(written, '\n');
+    const std::vector<std::string_view> notes = fuzz::cutAt(messages, '\n');
     require(written.empty() || written.back() == '\n');
+    require(answers.size() == lines.size());
     std::size_t answer = 0, note = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::string_view line = lines[i];
-        const bool fits = line.size() <= limits.line;
-        if (i == 0 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        if (i == 0 && fits && cli::isHeader(line)) continue;
-        require(answer < answers.size());
+    for (const fuzz::ListLine& line : lines) {
         const std::string_view got = answers[answer++];
-        const std::string expected = fits ? expectedAnswer(line, tsv) : "";
+        if (!line.overlong && line.fields.empty()) {
+            require(got.empty());  // an empty line gives an empty line
+            continue;
+        }
+        const std::string expected = line.overlong ? "" : expectedAnswer(line.fields, tsv);
         if (expected.empty()) {
             require(got == "\t");
             require(note < notes.size());
-            require(notes[note++].starts_with("line " + std::to_string(i + 1) + ": "));
+            require(notes[note++].starts_with("line " + std::to_string(line.number) + ": "));
         } else if (tsv) {
             const std::size_t tab = got.find('\t');
             require(tab != got.npos && tab > 0 && tab + 1 < got.size());

@@ -1,0 +1,58 @@
+#include "cli/run_turns.h"
+
+#include <optional>
+#include <string>
+
+#include "commands/turns_table.h"
+
+namespace aircoil::cli {
+namespace {
+
+// Appends the answer's line to `out`; false, with nothing appended, when the target is refused.
+bool appendTurnsRow(const TurnsTexts& texts, bool tsv, std::string& out) {
+    const std::optional<TurnsAnswer> answer = solveTurns(texts);
+    if (!answer) return false;
+    if (tsv) {
+        appendTurnsRowTsv(out, *answer);
+    } else {
+        appendTurnsRowText(out, *answer);
+    }
+    return true;
+}
+
+bool answerTarget(const LineFields& fields, bool tsv, std::string& out) {
+    return appendTurnsRow({.coilDiameter = fields.texts[0],
+                           .wireDiameter = fields.texts[1],
+                           .inductance = fields.texts[2]},
+                          tsv, out);
+}
+
+constexpr CoilLineCommand kTurnsLines{
+    .fieldNames = "coil diameter, wire diameter, target µH",
+    .refusedLine = kTurnsRefusedRow,
+    .terminalNote =
+        "aircoil turns: reading targets from the terminal, one a line: coil "
+        "diameter, wire diameter, target µH. End with Ctrl+D, or give "
+        "--coil-diameter, --wire-diameter and --inductance.",
+    .answer = answerTarget,
+};
+
+}  // namespace
+
+int runTurns(const TurnsTexts& texts, bool tsv, Output& output) {
+    std::string row;
+    if (!appendTurnsRow(texts, tsv, row)) {
+        output.warning();
+        return kExitRefused;
+    }
+    if ((tsv && !output.line(kTurnsTsvHeader)) || !output.line(row) || !output.flush()) {
+        return output.failure();
+    }
+    return kExitOk;
+}
+
+int runTurnsBatch(int input, bool tsv, Output& output, const LineLimits& limits) {
+    return runCoilLines(input, kTurnsLines, tsv, output, limits);
+}
+
+}  // namespace aircoil::cli

@@ -1,0 +1,176 @@
+// turns reading targets from an input of any bytes, with small line limits and reads of a few
+// bytes. Against the oracle of coil_list_oracle.h (lines and fields found apart from the
+// reader) and the model itself (evaluateCoil, never the solver): one output line per input
+// line (the header excepted); an empty line gives an empty line; a line that is not three
+// fields, or whose inputs are not all above zero, gives eight empty fields and a message naming
+// it; any other refusal only where no turns tried reach the target. An answer with --tsv meets
+// L(N) >= target > L(N − 1) and L(n*) >= target > L(the double below n*); without, each field
+// has the shape its box pattern writes.
+// The first input byte chooses the line limit (1 to 64 bytes) and --tsv, the second the read
+// size (1 to 32 bytes); the rest is the input.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/run_turns.h"
+#include "coil_list_oracle.h"
+#include "fuzz_support.h"
+#include "model/coil_model.h"
+#include "support/number_shape.h"
+#include "text/read_number.h"
+
+using namespace aircoil;
+using fuzz::require;
+
+namespace {
+
+constexpr std::string_view kRefused = "\t\t\t\t\t\t\t";
+
+struct Coil {
+    double coilDiameter, wireDiameter, target;
+
+    std::optional<double> L(double turns) const {
+        const std::optional<CoilResult> r = evaluateCoil(turns, turns * wireDiameter, coilDiameter);
+        if (!r) return std::nullopt;
+        return r->microhenries;
+    }
+    bool reaches(double turns) const {
+        const std::optional<double> value = L(turns);
+        return value && *value >= target;
+    }
+};
+
+// No turns of a geometric spread over the whole double range (a factor of 2^(1/4) apart)
+// reach the target.
+bool unreachable(const Coil& coil) {
+    for (int e = -1074 * 4; e <= 1023 * 4; ++e) {
+        if (coil.reaches(std::ldexp(std::exp2((e % 4) / 4.0), e / 4))) return false;
+    }
+    return true;
+}
+
+std::vector<std::string_view> fieldsOf(std::string_view row) {
+    std::vector<std::string_view> fields;
+    for (;;) {
+        const std::size_t tab = row.find('\t');
+        fields.push_back(row.substr(0, tab));
+        if (tab == row.npos) return fields;
+        row.remove_prefix(tab + 1);
+    }
+}
+
+double number(std::string_view text) { return std::strtod(std::string(text).c_str(), nullptr); }
+
+void checkNumbers(const Coil& coil, const std::vector<std::string_view>& f) {
+    const double whole = number(f[0]);
+    require(whole >= 1.0 && whole == std::floor(whole));
+    require(coil.reaches(whole));
+    require(number(f[1]) == whole * coil.wireDiameter);
+    require(number(f[2]) == *coil.L(whole));
+    if (whole == 1.0) {
+        require(f[3].empty() && f[4].empty() && f[5].empty());
+    } else if (!f[3].empty()) {
+        const double below = number(f[3]);
+        require(below < whole && below == std::floor(below));
+        require(!coil.reaches(below));
+    } else {
+        require(!coil.L(whole <= 0x1p53 ? whole - 1 : std::nextafter(whole, 0.0)));
+    }
+    const double exact = number(f[6]);
+    require(exact > 0 && exact <= whole && coil.reaches(exact));
+    require(!coil.reaches(std::nextafter(exact, 0.0)));
+    require(number(f[7]) == exact * coil.wireDiameter);
+}
+
+void checkShapes(const std::vector<std::string_view>& f) {
+    using testing_support::hasNumberShape;
+    require(!f[0].empty() && f[0].find_first_not_of("0123456789") == f[0].npos);
+    require(hasNumberShape(f[1], kLengthPattern) && hasNumberShape(f[2], kInductancePattern));
+    if (!f[3].empty()) {
+        require(f[3].find_first_not_of("0123456789") == f[3].npos);
+        require(hasNumberShape(f[4], kLengthPattern) && hasNumberShape(f[5], kInductancePattern));
+    }
+    require(hasNumberShape(f[6], kInductancePattern) && hasNumberShape(f[7], kLengthPattern));
+}
+
+int inputHolding(std::string_view bytes) {
+    const int fd = memfd_create("turns-input", 0);
+    require(fd >= 0);
+    require(write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()));
+    require(lseek(fd, 0, SEEK_SET) == 0);
+    return fd;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2) return 0;
+    const cli::LineLimits limits{.line = 1 + (data[0] & 63u), .chunk = 1 + (data[1] & 31u)};
+    const bool tsv = (data[0] & 64u) != 0;
+    const std::string_view input(reinterpret_cast<const char*>(data + 2), size - 2);
+
+    const int fd = inputHolding(input);
+    char* outText = nullptr;
+    char* errText = nullptr;
+    std::size_t outSize = 0, errSize = 0;
+    std::FILE* out = open_memstream(&outText, &outSize);
+    std::FILE* err = open_memstream(&errText, &errSize);
+    cli::Output output(out, err);
+    const int status = cli::runTurnsBatch(fd, tsv, output, limits);
+    std::fclose(out);
+    std::fclose(err);
+    close(fd);
+    const std::string written(outText, outSize), messages(errText, errSize);
+    std::free(outText);
+    std::free(errText);
+
+    const std::vector<fuzz::ListLine> lines = fuzz::listLines(input, limits.line);
+    const std::vector<std::string_view> answers = fuzz::cutAt(written, '\n');
+    const std::vector<std::string_view> notes = fuzz::cutAt(messages, '\n');
+    require(written.empty() || written.back() == '\n');
+    require(answers.size() == lines.size());
+    std::size_t note = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const fuzz::ListLine& line = lines[i];
+        const std::string_view got = answers[i];
+        if (!line.overlong && line.fields.empty()) {
+            require(got.empty());
+            continue;
+        }
+        bool refused = line.overlong || line.fields.size() != 3;
+        if (!refused) {
+            const Coil coil{.coilDiameter = readNumber(line.fields[0]),
+                            .wireDiameter = readNumber(line.fields[1]),
+                            .target = readNumber(line.fields[2])};
+            if (!(coil.coilDiameter > 0 && coil.wireDiameter > 0 && coil.target > 0)) {
+                refused = true;
+            } else if (got == kRefused) {
+                require(unreachable(coil));
+                refused = true;
+            } else {
+                const std::vector<std::string_view> f = fieldsOf(got);
+                require(f.size() == 8);
+                if (tsv) {
+                    checkNumbers(coil, f);
+                } else {
+                    checkShapes(f);
+                }
+            }
+        }
+        if (refused) {
+            require(got == kRefused);
+            require(note < notes.size());
+            require(notes[note++].starts_with("line " + std::to_string(line.number) + ": "));
+        }
+    }
+    require(note == notes.size());
+    require(status == (note > 0 ? cli::kExitRefused : cli::kExitOk));
+    return 0;
+}
