@@ -12,10 +12,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "app/application.h"
 #include "chart/chart_layout.h"
+#include "layout/layout.h"
 #include "window/form1.h"
 
 namespace {
@@ -75,11 +77,14 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     aircoil::setUpApplication();
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 40;
+    const std::string_view caption = aircoil::layout::kChartCaption;
+    const QString chartCaption =
+        QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
     std::vector<double> chart, bare;
     for (int i = 0; i < rounds; ++i) {
-        chart.push_back(timeRound([](aircoil::Form1& form) {
+        chart.push_back(timeRound([&chartCaption](aircoil::Form1& form) {
             for (QAction* action : form.actions()) {
-                if (action->text() == QString::fromUtf8(aircoil::kChartCaption)) action->trigger();
+                if (action->text() == chartCaption) action->trigger();
             }
         }));
         bare.push_back(timeRound([](aircoil::Form1& form) {

@@ -6,6 +6,7 @@
 #include <QPolygonF>
 #include <utility>
 
+#include "layout/layout.h"
 #include "window/colour_scheme.h"
 #include "window/fonts.h"
 
@@ -94,7 +95,8 @@ void paintChartScene(QPainter& painter, const ChartScene& scene) {
 
 ChartWindow::ChartWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("ChartWindow"));
-    setWindowTitle(QString::fromUtf8(kChartCaption));
+    setWindowTitle(QString::fromUtf8(layout::kChartCaption.data(),
+                                     static_cast<qsizetype>(layout::kChartCaption.size())));
     setAttribute(Qt::WA_QuitOnClose, false);  // the main window alone keeps the program running
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(240, 160);

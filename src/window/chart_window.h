@@ -10,9 +10,6 @@ class QPainter;
 
 namespace aircoil {
 
-// The caption of the print area's menu item that opens the plot, and the plot window's title.
-inline constexpr const char* kChartCaption = "グラフ";
-
 // Draws a chart scene with the painter, in logical pixels from the painter's origin.
 void paintChartScene(QPainter& painter, const ChartScene& scene);
 

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
@@ -21,6 +20,7 @@
 #include "window/fonts.h"
 #include "window/form1_accessible.h"
 #include "window/line_pixels.h"
+#include "window/program_warning.h"
 
 namespace aircoil {
 namespace {
@@ -216,10 +216,13 @@ void Form1::buildCopyAction() {
     copyAction_->setEnabled(false);
     addAction(copyAction_);
     connect(copyAction_, &QAction::triggered, this, &Form1::copyTable);
-    chartAction_ = new QAction(QString::fromUtf8(kChartCaption), this);
+    chartAction_ = new QAction(fromUtf8(layout::kChartCaption), this);
     chartAction_->setEnabled(false);
     addAction(chartAction_);
     connect(chartAction_, &QAction::triggered, this, &Form1::showChart);
+    turnsAction_ = new QAction(fromUtf8(layout::kTurnsWindow.menuItem), this);
+    addAction(turnsAction_);
+    connect(turnsAction_, &QAction::triggered, this, &Form1::showTurns);
 }
 
 void Form1::copyTable() {
@@ -251,22 +254,45 @@ void Form1::refreshChart() {
     }
 }
 
+// The turns window is a child of this window, so it goes when the program ends. Opening it
+// fills its diameters from Text1 and Text2, which it then follows as they are typed.
+void Form1::showTurns() {
+    if (!turnsWindow_) {
+        turnsWindow_ = new TurnsWindow(this);
+        connect(coilDiameterBox_, &QLineEdit::textChanged, turnsWindow_,
+                &TurnsWindow::setCoilDiameterText);
+        connect(wireDiameterBox_, &QLineEdit::textChanged, turnsWindow_,
+                &TurnsWindow::setWireDiameterText);
+        connect(turnsWindow_, &TurnsWindow::coilChosen, this, &Form1::calculateChosenCoil);
+        turnsWindow_->placeBeside(*this);
+    }
+    turnsWindow_->setCoilDiameterText(coilDiameterBox_->text());
+    turnsWindow_->setWireDiameterText(wireDiameterBox_->text());
+    turnsWindow_->show();
+    turnsWindow_->raise();
+    turnsWindow_->activateWindow();
+}
+
+// The diameters as well as the turns, so that Form1 shows the coil the answer was for even
+// where the turns window's diameters were edited there; then 計算 exactly as its click.
+void Form1::calculateChosenCoil(const QString& coilDiameter, const QString& wireDiameter,
+                                const QString& turns) {
+    coilDiameterBox_->setText(coilDiameter);
+    wireDiameterBox_->setText(wireDiameter);
+    turnsBox_->setText(turns);
+    calculateButton_->click();
+}
+
 void Form1::contextMenuEvent(QContextMenuEvent* event) {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(copyAction_);
     menu->addAction(chartAction_);
+    menu->addAction(turnsAction_);
     menu->popup(event->globalPos());
 }
 
-void Form1::showWarning() {
-    for (int i = 0; i < layout::kWarningRepeats; ++i) {
-        QMessageBox box(QMessageBox::Warning, fromUtf8(layout::kApplicationTitle),
-                        fromUtf8(layout::kWarningText), QMessageBox::Ok, this);
-        box.setPalette(lightScheme());
-        box.exec();
-    }
-}
+void Form1::showWarning() { showProgramWarning(this); }
 
 int Form1::lowestVisibleRow() const {
     int lowest = height();

@@ -8,6 +8,7 @@
 #include "window/chart_window.h"
 #include "window/print_area.h"
 #include "window/printed_table.h"
+#include "window/turns_window.h"
 
 class QAction;
 class QLineEdit;
@@ -27,11 +28,13 @@ public:
     const PrintedTable& printedTable() const { return printedTable_; }
     // The グラフ window, once グラフ has opened it.
     ChartWindow* chartWindow() const { return chartWindow_; }
+    // The ターン数を求める… window, once the menu has opened it.
+    TurnsWindow* turnsWindow() const { return turnsWindow_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     // A right-click on the background: the menu with コピー and グラフ, enabled while rows are
-    // printed.
+    // printed, and ターン数を求める….
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -42,6 +45,10 @@ private:
     void copyTable();     // コピー: the printed rows onto the clipboard
     void showChart();     // グラフ: the printed rows as a plot in a window of its own
     void refreshChart();  // an open グラフ window follows the printed rows
+    void showTurns();     // ターン数を求める…: the turns for a target inductance
+    // The coil chosen in the turns window: into Text1, Text2 and Text4, then 計算.
+    void calculateChosenCoil(const QString& coilDiameter, const QString& wireDiameter,
+                             const QString& turns);
     void clearPrinted();
     void buildCopyAction();
     void buildControls();
@@ -64,6 +71,8 @@ private:
     QAction* copyAction_ = nullptr;       // コピー, also Ctrl+C while no box has the focus
     QAction* chartAction_ = nullptr;      // グラフ
     ChartWindow* chartWindow_ = nullptr;  // made by the first グラフ, a child of this window
+    QAction* turnsAction_ = nullptr;      // ターン数を求める…
+    TurnsWindow* turnsWindow_ = nullptr;  // made by the first ターン数を求める…, a child too
     std::vector<QRect> linePixels_;       // the 22 lines as logical pixels, drawn over the picture
     QImage picture_;                      // drawn at the device pixel ratio last painted at
 };

@@ -3,13 +3,15 @@
 Started by screen_reader_test.sh inside its own X server and D-Bus session. It launches the
 program, reads the tree a screen reader reads (roles, names, descriptions), fills the input
 boxes through EditableText, presses the buttons through their Press action, reads the
-outputs through Text, dismisses the warning boxes, and ends the program with 終わり.
+outputs through Text, dismisses the warning boxes, opens the ターン数を求める… window from the
+print area's menu and reads and drives it the same way, and ends the program with 終わり.
 The expected names, descriptions and texts come from the layout table the build writes
 (AIRCOIL_LAYOUT_JSON).
 Usage: /usr/bin/python3 screen_reader_check.py <path-to-aircoil>
 """
 import json
 import os
+import re
 import subprocess
 import sys
 import time
@@ -33,6 +35,9 @@ CONTROLS = [(c["accessibleName"], KIND_ROLES[c["kind"]], c["accessibleDescriptio
 # The accessible name of the control with each role (coilDiameter, calculate, ...).
 NAME = {c["role"]: c["accessibleName"] for c in FOCUSABLE}
 
+# The window that finds the turns for a target inductance, opened from the print area's menu.
+TURNS = TABLE["turnsWindow"]
+
 failures = []
 
 
@@ -54,7 +59,8 @@ class Events:
     def __init__(self):
         self.seen = []
         self._listener = Atspi.EventListener.new(self._on_event)
-        for kind in ("window:activate", "object:state-changed:showing"):
+        for kind in ("window:activate", "object:state-changed:showing",
+                     "object:state-changed:focused"):
             self._listener.register(kind)
 
     def _on_event(self, event):
@@ -160,7 +166,9 @@ def dismiss_warnings(app, expected):
         alerts = []
         while time.monotonic() < end and not alerts:
             events.pump()
-            alerts = [a for a in top_levels(app, ALERT_ROLES) if showing(a)]
+            # The turns window is a dialog too, but no warning.
+            alerts = [a for a in top_levels(app, ALERT_ROLES)
+                      if showing(a) and a.name != TURNS["title"]]
             time.sleep(0.05)
         if not alerts:
             return dismissed
@@ -177,6 +185,101 @@ def dismiss_warnings(app, expected):
         press(buttons[0])
         wait_for(f"warning box {ordinal} to go", lambda: not showing(alert))
         dismissed += 1
+
+
+def answer_values(template, line):
+    """The {turns}, {length} and {inductance} of one line of the answer, read back through its
+    template from the layout table; None when the line does not have the template's form."""
+    pattern = re.escape(template)
+    for name in ("turns", "length", "inductance"):
+        pattern = pattern.replace(re.escape("{" + name + "}"), f"(?P<{name}>.+?)")
+    match = re.fullmatch(pattern, line)
+    return match.groupdict() if match else None
+
+
+def open_turns_window(app):
+    """Right-clicks the print area's background, as a person does, and chooses the menu item
+    with the arrow keys and Enter, hearing each item as it gets the focus. (Qt leaves popup
+    menus out of the application's tree, so a screen reader meets their items through focus.)"""
+    events.seen.clear()
+    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{CAPTION}$",
+                    "windowfocus", "--sync", "mousemove", "--sync", "--window", "%1", "40", "40",
+                    "click", "3"], check=True, timeout=10, stdout=subprocess.DEVNULL)
+    time.sleep(0.5)
+
+    def focused_item():
+        return any(kind.startswith("object:state-changed:focused") and name == TURNS["menuItem"]
+                   for kind, role, name in events.seen)
+    for _ in range(6):
+        subprocess.run(["xdotool", "key", "Down"], check=True, timeout=10)
+        deadline = time.monotonic() + 1.0
+        while time.monotonic() < deadline and not focused_item():
+            events.pump()
+            time.sleep(0.05)
+        if focused_item():
+            break
+    if not focused_item():
+        fatal(f"no menu item {TURNS['menuItem']} got the focus; heard {events.seen}")
+    subprocess.run(["xdotool", "key", "Return"], check=True, timeout=10)
+    return wait_for(f"the window {TURNS['title']}", lambda: next(
+        (w for w in top_levels(app, WINDOW_ROLES + ALERT_ROLES)
+         if w.name == TURNS["title"] and showing(w)), None))
+
+
+def check_turns_window(app, form_controls):
+    """The turns window as a screen reader reads it: every box and button named and described
+    as the layout table says; an answer for 10 µH on Form1's coil, handed back to Form1."""
+    window = open_turns_window(app)
+    print(f"turns window: {window.getRoleName()} '{window.name}'")
+    controls = {}
+    for child in descendants(window):
+        if child.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_PUSH_BUTTON):
+            check(child.name not in controls, f"turns window: two controls are named '{child.name}'")
+            controls[child.name] = child
+    expected = [(TURNS[k]["accessibleName"], pyatspi.ROLE_TEXT, TURNS[k]["accessibleDescription"])
+                for k in ("coilDiameter", "wireDiameter", "inductance")]
+    expected += [(TURNS[k]["caption"], pyatspi.ROLE_PUSH_BUTTON, TURNS[k]["accessibleDescription"])
+                 for k in ("answer", "apply")]
+    expected.append((TURNS["answerName"], pyatspi.ROLE_TEXT, None))
+    for name, role, description in expected:
+        control = controls.get(name)
+        if not check(control is not None, f"turns window: no control named '{name}'"):
+            continue
+        check(control.getRole() == role, f"turns window: '{name}' has role {control.getRoleName()}")
+        if description is not None:
+            check(control.description == description,
+                  f"turns window: '{name}' is described as '{control.description}'")
+    if failures:
+        fatal("the turns window is not what a screen reader should read")
+
+    coil = controls[TURNS["coilDiameter"]["accessibleName"]]
+    wire = controls[TURNS["wireDiameter"]["accessibleName"]]
+    # The diameters follow Form1's boxes.
+    set_text(form_controls[NAME["coilDiameter"]], "20")
+    set_text(form_controls[NAME["wireDiameter"]], "1")
+    wait_for("the diameters from Form1", lambda: (text_of(coil), text_of(wire)) == ("20", "1"))
+    set_text(controls[TURNS["inductance"]["accessibleName"]], "10")
+    press(controls[TURNS["answer"]["caption"]])
+    answer = controls[TURNS["answerName"]]
+    lines = wait_for("the answer", lambda: text_of(answer).split("\n") if text_of(answer) else None)
+    whole = answer_values(TURNS["whole"], lines[1]) if len(lines) > 1 else None
+    if whole is None:
+        fatal(f"the answer reads {lines}")
+    print(f"answer read: {' / '.join(lines)}")
+    check(dismiss_warnings(app, 0) == 0, "a warning box came after an answer")
+
+    press(controls[TURNS["apply"]["caption"]])
+    wait_for(f"Text4 to show N = {whole['turns']}",
+             lambda: text_of(form_controls[NAME["turns"]]) == whole["turns"])
+    expect_outputs(form_controls, whole["inductance"], whole["length"],
+                   f"この巻数で計算 with N = {whole['turns']}")
+
+    # Refused: no target.
+    set_text(controls[TURNS["inductance"]["accessibleName"]], "")
+    press(controls[TURNS["answer"]["caption"]])
+    count = dismiss_warnings(app, 3)
+    check(count == 3, f"turns window: {count} warning boxes for no target, expected 3")
+    check(text_of(answer) == "", "turns window: an answer stands after a refusal")
 
 
 def main():
@@ -251,6 +354,8 @@ def run(process):
     check(dismiss_warnings(app, 0) == 0, "a warning box came after a valid search")
     press(controls[NAME["calculate"]])
     expect_outputs(controls, ".0803", "5.", "計算 after サーチ 20 / 1 / 5")
+
+    check_turns_window(app, controls)
 
     press(controls[NAME["end"]])
     try:

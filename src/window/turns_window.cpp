@@ -1,0 +1,226 @@
+#include "window/turns_window.h"
+
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStringList>
+#include <QVBoxLayout>
+#include <QtMath>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "layout/layout.h"
+#include "window/colour_scheme.h"
+#include "window/fonts.h"
+#include "window/program_warning.h"
+
+namespace aircoil {
+namespace {
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString fromUtf8(const std::string& text) { return fromUtf8(std::string_view(text)); }
+
+// One of the answer's lines of the layout table with a point's texts in its placeholders.
+QString answerLine(std::string_view line, const std::string& turns, const std::string& length,
+                   const std::string& inductance) {
+    return fromUtf8(line)
+        .replace(QStringLiteral("{turns}"), fromUtf8(turns))
+        .replace(QStringLiteral("{length}"), fromUtf8(length))
+        .replace(QStringLiteral("{inductance}"), fromUtf8(inductance));
+}
+
+QLineEdit* makeBox(const layout::FieldTexts& texts, QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setMaxLength(std::numeric_limits<int>::max());  // as Form1's boxes: no length limit
+    box->setAccessibleName(fromUtf8(texts.accessibleName));
+    box->setAccessibleDescription(fromUtf8(texts.accessibleDescription));
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, fillColour(layout::Fill::LightBlue));  // an input, as in Form1
+    box->setPalette(palette);
+    return box;
+}
+
+QPushButton* makeButton(const layout::ButtonTexts& texts, QWidget* parent) {
+    auto* button = new QPushButton(fromUtf8(texts.caption), parent);
+    button->setAccessibleDescription(fromUtf8(texts.accessibleDescription));
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+// A row of the grid: caption, box, unit. The caption is the box's buddy, so that assistive
+// technology also finds the box labelled by it.
+void addField(QGridLayout* grid, int row, const layout::FieldTexts& texts, QLineEdit* box) {
+    auto* caption = new QLabel(fromUtf8(texts.caption));
+    caption->setBuddy(box);
+    grid->addWidget(caption, row, 0);
+    grid->addWidget(box, row, 1);
+    grid->addWidget(new QLabel(fromUtf8(texts.unit)), row, 2);
+}
+
+// The answer: read-only text in a box of fixed size that wraps anywhere, so that the numbers
+// of an extreme target (N of a hundred digits) wrap or scroll inside it instead of widening
+// the window past the screen. Selectable and focusable, so that it can be read and copied
+// from the keyboard.
+QPlainTextEdit* makeAnswerBox(const layout::TurnsWindowTexts& texts, QWidget* parent) {
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(QStringLiteral("answerText"));
+    box->setAccessibleName(fromUtf8(texts.answerName));
+    box->setReadOnly(true);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box->setTabChangesFocus(true);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Room for an ordinary answer on four lines without wrapping, and a fifth line spare.
+    const QFontMetrics metrics = box->fontMetrics();
+    const int margins = 2 * (box->frameWidth() + qCeil(box->document()->documentMargin()));
+    box->setMinimumWidth(
+        metrics.horizontalAdvance(answerLine(texts.below, "999", "999.", "99.9999")) + margins +
+        box->verticalScrollBar()->sizeHint().width());
+    box->setFixedHeight(5 * metrics.lineSpacing() + margins);
+    return box;
+}
+
+}  // namespace
+
+TurnsWindow::TurnsWindow(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("TurnsWindow"));
+    setWindowTitle(fromUtf8(layout::kTurnsWindow.title));
+    setAttribute(Qt::WA_QuitOnClose, false);  // the main window alone keeps the program running
+    setModal(false);
+    setPalette(lightScheme());
+    setFont(defaultWindowFont());
+    buildControls();
+    clearAnswer();
+    inductanceBox_->setFocus();  // the diameters come from Form1; the target is what is asked
+}
+
+void TurnsWindow::buildControls() {
+    const layout::TurnsWindowTexts& texts = layout::kTurnsWindow;
+    coilDiameterBox_ = makeBox(texts.coilDiameter, this);
+    wireDiameterBox_ = makeBox(texts.wireDiameter, this);
+    inductanceBox_ = makeBox(texts.inductance, this);
+    coilDiameterBox_->setObjectName(QStringLiteral("coilDiameter"));
+    wireDiameterBox_->setObjectName(QStringLiteral("wireDiameter"));
+    inductanceBox_->setObjectName(QStringLiteral("inductance"));
+    answerButton_ = makeButton(texts.answer, this);
+    answerButton_->setObjectName(QStringLiteral("answer"));
+    answerButton_->setDefault(true);  // Enter in a box answers
+    applyButton_ = makeButton(texts.apply, this);
+    applyButton_->setObjectName(QStringLiteral("apply"));
+
+    auto* fields = new QGridLayout;
+    addField(fields, 0, texts.coilDiameter, coilDiameterBox_);
+    addField(fields, 1, texts.wireDiameter, wireDiameterBox_);
+    addField(fields, 2, texts.inductance, inductanceBox_);
+    fields->addWidget(answerButton_, 3, 1, Qt::AlignLeft);
+
+    answerText_ = makeAnswerBox(texts, this);
+
+    auto* applyRow = new QHBoxLayout;
+    applyRow->addWidget(applyButton_);
+    applyRow->addStretch();
+    auto* window = new QVBoxLayout(this);
+    window->addLayout(fields);
+    window->addWidget(answerText_);
+    window->addLayout(applyRow);
+
+    setTabOrder(coilDiameterBox_, wireDiameterBox_);
+    setTabOrder(wireDiameterBox_, inductanceBox_);
+    setTabOrder(inductanceBox_, answerButton_);
+    setTabOrder(answerButton_, answerText_);
+    setTabOrder(answerText_, applyButton_);
+
+    for (QLineEdit* box : {coilDiameterBox_, wireDiameterBox_, inductanceBox_}) {
+        connect(box, &QLineEdit::textChanged, this, &TurnsWindow::clearAnswer);
+    }
+    connect(answerButton_, &QPushButton::clicked, this, &TurnsWindow::answer);
+    connect(applyButton_, &QPushButton::clicked, this, &TurnsWindow::chooseCoil);
+}
+
+void TurnsWindow::placeBeside(const QWidget& mainWindow) {
+    const QScreen* screen = mainWindow.screen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    const QRect main = mainWindow.frameGeometry();
+    // The frame the window system adds, taken to be the main window's.
+    const QMargins frame(mainWindow.geometry().left() - main.left(),
+                         mainWindow.geometry().top() - main.top(),
+                         main.right() - mainWindow.geometry().right(),
+                         main.bottom() - mainWindow.geometry().bottom());
+    const QSize outer = sizeHint().expandedTo(minimumSizeHint()).grownBy(frame);
+    constexpr int kGap = 8;
+    const QPoint candidates[] = {
+        {main.right() + 1 + kGap, main.top()},
+        {main.left() - kGap - outer.width(), main.top()},
+        {main.left(), main.bottom() + 1 + kGap},
+    };
+    for (const QPoint corner : candidates) {
+        if (room.contains(QRect(corner, outer))) {
+            move(corner);  // a top-level widget's position is that of its frame
+            return;
+        }
+    }
+}
+
+void TurnsWindow::setCoilDiameterText(const QString& text) {
+    if (coilDiameterBox_->text() != text) coilDiameterBox_->setText(text);
+}
+
+void TurnsWindow::setWireDiameterText(const QString& text) {
+    if (wireDiameterBox_->text() != text) wireDiameterBox_->setText(text);
+}
+
+void TurnsWindow::answer() {
+    const std::string coilDiameter = coilDiameterBox_->text().toStdString();
+    const std::string wireDiameter = wireDiameterBox_->text().toStdString();
+    const std::string inductance = inductanceBox_->text().toStdString();
+    std::optional<TurnsReadout> readout = TurnsCommand(
+        {.coilDiameter = coilDiameter, .wireDiameter = wireDiameter, .inductance = inductance});
+    clearAnswer();
+    if (!readout) {
+        showProgramWarning(this);
+        return;
+    }
+    showReadout(*readout);
+    readout_ = std::move(readout);
+    applyButton_->setEnabled(true);
+}
+
+void TurnsWindow::showReadout(const TurnsReadout& readout) {
+    const layout::TurnsWindowTexts& texts = layout::kTurnsWindow;
+    QStringList lines;
+    lines << answerLine(texts.summary, readout.wholeTurns, {}, {})
+          << answerLine(texts.whole, readout.wholeTurns, readout.wholeLength,
+                        readout.wholeInductance);
+    if (readout.belowTurns && readout.belowLength && readout.belowInductance) {
+        lines << answerLine(texts.below, *readout.belowTurns, *readout.belowLength,
+                            *readout.belowInductance);
+    }
+    lines << answerLine(texts.exact, readout.exactTurns, readout.exactLength, {});
+    answerText_->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void TurnsWindow::chooseCoil() {
+    if (!readout_) return;
+    emit coilChosen(coilDiameterBox_->text(), wireDiameterBox_->text(),
+                    fromUtf8(readout_->wholeTurns));
+}
+
+void TurnsWindow::clearAnswer() {
+    readout_.reset();
+    answerText_->clear();
+    applyButton_->setEnabled(false);
+}
+
+}  // namespace aircoil
