@@ -358,6 +358,7 @@ std::vector<std::vector<Band>> markupOrder() {
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::vector<Band>> order;
+    order.reserve(keyed.size());
     for (const auto& entry : keyed) order.push_back(entry.second);
     return order;
 }
