@@ -225,8 +225,8 @@ describe('the plot follows the scene\'s styles', () => {
       assert.equal(probes.length, 8, 'two legend samples, each with its marker');
 
       const page = await openPage(browser, url, { width: 800, height: 600 });
-      const pixels = await page.evaluate(async ({ scenes, probes }) => {
-        const { drawScene } = await import('./chart.js');
+      const pixels = await page.evaluate(async ({ scenes, points }) => {
+        const { drawScene } = await import(new URL('chart.js', location.href).href);
         const images = scenes.map((drawn) => {
           const canvas = document.createElement('canvas');
           canvas.width = drawn.width;
@@ -235,8 +235,8 @@ describe('the plot follows the scene\'s styles', () => {
           drawScene(context, drawn, 1, 'sans-serif');
           return context;
         });
-        return probes.map(({ image, x, y }) => [...images[image].getImageData(Math.floor(x), Math.floor(y), 1, 1).data.slice(0, 3)]);
-      }, { scenes: [scene, markers], probes });
+        return points.map(({ image, x, y }) => [...images[image].getImageData(Math.floor(x), Math.floor(y), 1, 1).data.slice(0, 3)]);
+      }, { scenes: [scene, markers], points: probes });
       await page.context().close();
 
       const rgb = (colour) => [hex(colour) >> 16, (hex(colour) >> 8) & 0xff, hex(colour) & 0xff];

@@ -113,9 +113,9 @@ function wasmAnswer(request) {
     const scene = hex(outputBytes());
     JSON.parse(out());  // the page reads the scene by name: it must be JSON whatever the rows
     e.aircoil_search_text();
-    const text = hex(outputBytes());
+    const rowsText = hex(outputBytes());
     e.aircoil_search_tsv();
-    return `${answer}\t${scene}\t${text}\t${hex(outputBytes())}`;
+    return `${answer}\t${scene}\t${rowsText}\t${hex(outputBytes())}`;
   }
   if (kind === 'N') return bitsHex(core.readNumber(request[1]));
   if (kind === 'L') {
