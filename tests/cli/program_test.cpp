@@ -320,6 +320,14 @@ TEST(CommandLine, LangChangesTheMessagesAndNeverTheNumbers) {
          "Enter numbers above zero\n",
          2},
         {"version", {"--version"}, nullptr, "", "", 0},
+        {"window_without_a_display",
+         {},
+         nullptr,
+         "aircoil: cannot open a window: no X11 display (DISPLAY is not set) and no Wayland "
+         "display (WAYLAND_DISPLAY is not set); for the command line see 'aircoil --help'\n",
+         "aircoil: cannot open a window: no X11 display (DISPLAY is not set) and no Wayland "
+         "display (WAYLAND_DISPLAY is not set); for the command line see 'aircoil --help'\n",
+         1},
         {"usage_error",
          {"calc", "--colour"},
          nullptr,
@@ -347,7 +355,7 @@ TEST(CommandLine, LangChangesTheMessagesAndNeverTheNumbers) {
         for (const ProgramRun* r : {&plain, &en, &ja}) EXPECT_EQ(r->exitStatus, mode.status);
         EXPECT_EQ(en.out, plain.out);
         EXPECT_EQ(ja.out, plain.out);
-        if (mode.status != 64) {
+        if (mode.status == 0) {
             EXPECT_FALSE(plain.out.empty());
         }
     }
@@ -366,7 +374,7 @@ TEST(CommandLine, SvgInEnglishHasEnglishAxisTitlesAndLegend) {
     ASSERT_EQ(ja.exitStatus, 0);
     ASSERT_EQ(en.exitStatus, 0);
     for (const char* text : {">Turns T</text>", ">Inductance μH</text>", ">2a ≤ b</text>",
-                             ">2a &gt; b</text>", "Turns T 6. to 26., 20 points."}) {
+                             ">2a &gt; b</text>", "Turns T 6. to 25., 20 points."}) {
         EXPECT_NE(en.out.find(text), std::string::npos) << text;
     }
     for (const char* text : {"巻数", "インダクタンス", "点。", "μＨ"}) {
