@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::string_view kLanguageKey = "language=";
 // A settings file is a few bytes; anything longer is not ours to read through.
-constexpr std::size_t kLargestFile = 64 * 1024;
+constexpr std::size_t kLargestFile = std::size_t{64} * 1024;
 
 std::optional<std::filesystem::path> absoluteFolder(const char* value) {
     if (!value || !*value) return std::nullopt;
