@@ -43,26 +43,39 @@ PlotPosition plotPosition(const SearchChart& chart, const PlotArea& area, double
             area.bottom() - chart.inductanceAxis.fraction(microhenries) * area.height};
 }
 
-std::string chartDescription(const SearchChart& chart) {
+std::string chartDescription(const SearchChart& chart, layout::Language language) {
+    // The sentence's joints in each language; numbers and the legend's conditions go between.
+    struct Words {
+        std::string_view to, points, inductance, logarithmic, stop;
+    };
+    static constexpr Words kJapanese{" … ", " 点。", "インダクタンス", "（対数目盛）", "。"};
+    static constexpr Words kEnglish{" to ", " points. ", "Inductance", " (logarithmic scale)",
+                                    ". "};
+    const Words& words = language == layout::Language::English ? kEnglish : kJapanese;
     const auto [least, most] = std::minmax_element(
         chart.points.begin(), chart.points.end(),
         [](const ChartPoint& a, const ChartPoint& b) { return a.microhenries < b.microhenries; });
-    std::string text =
-        std::string(kTurnAxisTitle) + " " + turnsText(chart.points.front().turnValue) + " … " +
-        turnsText(chart.points.back().turnValue) + "、" + std::to_string(chart.points.size()) +
-        " 点。" + std::string(kInductanceAxisTitle.substr(0, kInductanceAxisTitle.find(' '))) +
-        " " + inductanceText(least->microhenries) + " … " + inductanceText(most->microhenries) +
-        " μＨ";
-    text += chart.inductanceAxis.scale == AxisScale::Logarithmic ? "（対数目盛）。" : "。";
+    const bool english = language == layout::Language::English;
+    std::string text = std::string(layout::kTurnAxisTitles.in(language)) + " " +
+                       turnsText(chart.points.front().turnValue) + std::string(words.to) +
+                       turnsText(chart.points.back().turnValue) + (english ? ", " : "、") +
+                       std::to_string(chart.points.size()) + std::string(words.points) +
+                       std::string(words.inductance) + " " + inductanceText(least->microhenries) +
+                       std::string(words.to) + inductanceText(most->microhenries) +
+                       (english ? " μH" : " μＨ");
+    if (chart.inductanceAxis.scale == AxisScale::Logarithmic) text += words.logarithmic;
+    text += words.stop;
     for (std::size_t k = 0; k < chart.lines.size(); ++k) {
         const ChartLine& line = chart.lines[k];
         // A stretch after the first starts on the previous form's last point.
         const std::size_t first = k == 0 ? line.first : line.first + 1;
-        text += std::string(line.regime == CoilRegime::RationalForm ? kRationalLegend
-                                                                    : kLogarithmicLegend) +
-                ": T " + turnsText(chart.points[first].turnValue) + " … " +
-                turnsText(chart.points[line.last].turnValue) + "。";
+        text += std::string(line.regime == CoilRegime::RationalForm
+                                ? layout::kRationalLegends.in(language)
+                                : layout::kLogarithmicLegends.in(language)) +
+                ": T " + turnsText(chart.points[first].turnValue) + std::string(words.to) +
+                turnsText(chart.points[line.last].turnValue) + std::string(words.stop);
     }
+    if (english && text.ends_with(' ')) text.pop_back();
     return text;
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "chart/search_chart.h"
+#include "layout/languages.h"
 #include "layout/layout.h"
 
 namespace aircoil::chart_layout {
@@ -75,11 +76,12 @@ inline constexpr ChartStyle kChartStyle{
                     .marker = MarkerShape::Square},
 };
 
-inline constexpr std::string_view kTurnAxisTitle = "巻数 T";
-inline constexpr std::string_view kInductanceAxisTitle = "インダクタンス μＨ";
+// The Japanese texts; both languages are in the layout table (languages.h).
+inline constexpr std::string_view kTurnAxisTitle = layout::kTurnAxisTitles.japanese;
+inline constexpr std::string_view kInductanceAxisTitle = layout::kInductanceAxisTitles.japanese;
 // Each form by the condition under which it applies (a the coil length, b its diameter).
-inline constexpr std::string_view kRationalLegend = "2a ≤ b";
-inline constexpr std::string_view kLogarithmicLegend = "2a > b";
+inline constexpr std::string_view kRationalLegend = layout::kRationalLegends.japanese;
+inline constexpr std::string_view kLogarithmicLegend = layout::kLogarithmicLegends.japanese;
 
 // The plot area inside a drawing: where the axes' ends lie, in logical pixels from the
 // drawing's top left corner.
@@ -112,7 +114,8 @@ inline bool drawsMarkers(const SearchChart& chart) { return chart.points.size() 
 
 // The chart in words, for screen readers and an SVG's description: the range of the turn value
 // and of the inductance, and the turn values over which each form applies. Numbers are written
-// as the window writes them.
-std::string chartDescription(const SearchChart& chart);
+// as the window writes them; the words are in `language`.
+std::string chartDescription(const SearchChart& chart,
+                             layout::Language language = layout::kDefaultLanguage);
 
 }  // namespace aircoil::chart_layout

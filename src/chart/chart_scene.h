@@ -60,6 +60,8 @@ struct ChartScene {
 
 // The shapes of `chart` in a drawing `width` × `height` (logical pixels). Without a chart (a
 // search that printed no row) the scene has the frame, the axis titles and the legend only.
-ChartScene chartScene(const std::optional<SearchChart>& chart, double width, double height);
+// The axis titles and the legend are in `language`.
+ChartScene chartScene(const std::optional<SearchChart>& chart, double width, double height,
+                      layout::Language language = layout::kDefaultLanguage);
 
 }  // namespace aircoil

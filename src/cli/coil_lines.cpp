@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 
+#include "layout/languages.h"
 #include "layout/layout.h"
 #include "text/read_number.h"
 
@@ -98,8 +99,8 @@ void forEachField(std::string_view line, std::string& unquoted, Each each) {
 // appended and no reason for the header.
 std::optional<std::string> answerLine(const LineReader::Line& line, std::uint64_t number,
                                       const CoilLineCommand& command, bool tsv,
-                                      const LineLimits& limits, std::string& unquoted,
-                                      std::string& out) {
+                                      const LineLimits& limits, layout::Language language,
+                                      std::string& unquoted, std::string& out) {
     if (line.overlong) {
         out += command.refusedLine;
         out += '\n';
@@ -119,7 +120,7 @@ std::optional<std::string> answerLine(const LineReader::Line& line, std::uint64_
                   ", expected 3 (" + std::string(command.fieldNames) + ")";
     } else if (!command.answer(fields, tsv, out)) {
         out += command.refusedLine;
-        problem = std::string(layout::kWarningText);
+        problem = std::string(layout::kWarning.in(language));
     }
     out += '\n';
     return problem;
@@ -172,7 +173,7 @@ int runCoilLines(int input, const CoilLineCommand& command, bool tsv, Output& ou
         if (writeFailed) return endStatus(output.failure());
         ++number;
         if (const std::optional<std::string> problem =
-                answerLine(*line, number, command, tsv, limits, unquoted, pending)) {
+                answerLine(*line, number, command, tsv, limits, output.language(), unquoted, pending)) {
             refused = true;
             output.note("line " + std::to_string(number) + ": " + *problem);
         }

@@ -138,7 +138,7 @@ std::string xmlText(std::string_view text) {
 }
 
 std::string searchSvg(const std::optional<SearchChart>& chart, const ChartScene& scene,
-                      std::string_view title) {
+                      std::string_view title, layout::Language language) {
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     svg += fmt::format(
         "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:aircoil=\"urn:x-aircoil:search-chart\" "
@@ -148,7 +148,8 @@ std::string searchSvg(const std::optional<SearchChart>& chart, const ChartScene&
         scene.width, scene.height, scene.style.fontPixels);
     svg += "<title id=\"title\">" + xmlText(title) + "</title>\n";
     if (chart) {
-        svg += "<desc id=\"description\">" + xmlText(chartDescription(*chart)) + "</desc>\n";
+        svg +=
+            "<desc id=\"description\">" + xmlText(chartDescription(*chart, language)) + "</desc>\n";
         writePoints(svg, *chart);
     }
     svg += fmt::format("<rect width=\"{}\" height=\"{}\" fill=\"{}\"/>\n", scene.width,
@@ -161,8 +162,9 @@ std::string searchSvg(const std::optional<SearchChart>& chart, const ChartScene&
     return svg;
 }
 
-std::string searchSvg(const std::optional<SearchChart>& chart, std::string_view title) {
-    return searchSvg(chart, chartScene(chart, kWidth, kHeight), title);
+std::string searchSvg(const std::optional<SearchChart>& chart, std::string_view title,
+                      layout::Language language) {
+    return searchSvg(chart, chartScene(chart, kWidth, kHeight, language), title, language);
 }
 
 int runSearchSvg(const CoilTexts& coil, std::string_view steps, Output& output) {
@@ -179,7 +181,8 @@ int runSearchSvg(const CoilTexts& coil, std::string_view steps, Output& output) 
         fmt::format("aircoil search --coil-diameter {} --wire-diameter {} --turns {} --steps {}",
                     coil.coilDiameter, coil.wireDiameter, coil.turns, steps);
     const std::optional<SearchChart> chart = makeSearchChart(std::move(rows.points));
-    if (!output.line(searchSvg(chart, title)) || !output.flush()) return output.failure();
+    if (!output.line(searchSvg(chart, title, output.language())) || !output.flush())
+        return output.failure();
     if (run.status() == SearchStatus::StoppedOnBadStep) {
         output.warning();
         return kExitRefused;

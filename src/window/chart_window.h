@@ -2,9 +2,11 @@
 
 #include <QWidget>
 #include <optional>
+#include <string_view>
 
 #include "chart/chart_scene.h"
 #include "chart/search_chart.h"
+#include "layout/languages.h"
 
 class QPainter;
 
@@ -23,6 +25,8 @@ public:
     explicit ChartWindow(QWidget* parent = nullptr);
 
     void setChart(SearchChart chart);
+    // The title, the axis titles and the legend in `language`.
+    void setLanguage(layout::Language language);
     const std::optional<SearchChart>& chart() const { return chart_; }
     // The shapes as the window draws them now.
     ChartScene scene() const;
@@ -32,6 +36,7 @@ protected:
 
 private:
     std::optional<SearchChart> chart_;
+    layout::Language language_ = layout::kDefaultLanguage;
 };
 
 }  // namespace aircoil

@@ -15,10 +15,10 @@ QString fromUtf8(std::string_view text) {
 
 }  // namespace
 
-void showProgramWarning(QWidget* parent) {
+void showProgramWarning(QWidget* parent, layout::Language language) {
     for (int i = 0; i < layout::kWarningRepeats; ++i) {
-        QMessageBox box(QMessageBox::Warning, fromUtf8(layout::kApplicationTitle),
-                        fromUtf8(layout::kWarningText), QMessageBox::Ok, parent);
+        QMessageBox box(QMessageBox::Warning, fromUtf8(layout::kWarningTitle.in(language)),
+                        fromUtf8(layout::kWarning.in(language)), QMessageBox::Ok, parent);
         box.setPalette(lightScheme());
         box.exec();
     }

@@ -12,10 +12,12 @@
 #include <QStringList>
 #include <QVBoxLayout>
 #include <QtMath>
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <string_view>
 
+#include "layout/languages.h"
 #include "layout/layout.h"
 #include "window/colour_scheme.h"
 #include "window/fonts.h"
@@ -39,42 +41,51 @@ QString answerLine(std::string_view line, const std::string& turns, const std::s
         .replace(QStringLiteral("{inductance}"), fromUtf8(inductance));
 }
 
-QLineEdit* makeBox(const layout::FieldTexts& texts, QWidget* parent) {
+QLineEdit* makeBox(QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setMaxLength(std::numeric_limits<int>::max());  // as Form1's boxes: no length limit
-    box->setAccessibleName(fromUtf8(texts.accessibleName));
-    box->setAccessibleDescription(fromUtf8(texts.accessibleDescription));
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, fillColour(layout::Fill::LightBlue));  // an input, as in Form1
     box->setPalette(palette);
     return box;
 }
 
-QPushButton* makeButton(const layout::ButtonTexts& texts, QWidget* parent) {
-    auto* button = new QPushButton(fromUtf8(texts.caption), parent);
-    button->setAccessibleDescription(fromUtf8(texts.accessibleDescription));
+QPushButton* makeButton(QWidget* parent) {
+    auto* button = new QPushButton(parent);
     button->setFocusPolicy(Qt::StrongFocus);
     return button;
 }
 
 // A row of the grid: caption, box, unit. The caption is the box's buddy, so that assistive
 // technology also finds the box labelled by it.
-void addField(QGridLayout* grid, int row, const layout::FieldTexts& texts, QLineEdit* box) {
-    auto* caption = new QLabel(fromUtf8(texts.caption));
+void addField(QGridLayout* grid, int row, QLabel* caption, QLineEdit* box, QLabel* unit) {
     caption->setBuddy(box);
     grid->addWidget(caption, row, 0);
     grid->addWidget(box, row, 1);
-    grid->addWidget(new QLabel(fromUtf8(texts.unit)), row, 2);
+    grid->addWidget(unit, row, 2);
+}
+
+void applyFieldTexts(const layout::FieldTexts& texts, QLabel* caption, QLineEdit* box,
+                     QLabel* unit) {
+    caption->setText(fromUtf8(texts.caption));
+    unit->setText(fromUtf8(texts.unit));
+    box->setAccessibleName(fromUtf8(texts.accessibleName));
+    box->setAccessibleDescription(fromUtf8(texts.accessibleDescription));
+}
+
+void applyButtonTexts(const layout::ButtonTexts& texts, QPushButton* button) {
+    button->setText(fromUtf8(texts.caption));
+    button->setAccessibleDescription(fromUtf8(texts.accessibleDescription));
 }
 
 // The answer: read-only text in a box of fixed size that wraps anywhere, so that the numbers
 // of an extreme target (N of a hundred digits) wrap or scroll inside it instead of widening
 // the window past the screen. Selectable and focusable, so that it can be read and copied
 // from the keyboard.
-QPlainTextEdit* makeAnswerBox(const layout::TurnsWindowTexts& texts, QWidget* parent) {
+// It is wide enough for the longer of the two languages' lines.
+QPlainTextEdit* makeAnswerBox(QWidget* parent) {
     auto* box = new QPlainTextEdit(parent);
     box->setObjectName(QStringLiteral("answerText"));
-    box->setAccessibleName(fromUtf8(texts.answerName));
     box->setReadOnly(true);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box->setTabChangesFocus(true);
@@ -84,48 +95,55 @@ QPlainTextEdit* makeAnswerBox(const layout::TurnsWindowTexts& texts, QWidget* pa
     // Room for an ordinary answer on four lines without wrapping, and a fifth line spare.
     const QFontMetrics metrics = box->fontMetrics();
     const int margins = 2 * (box->frameWidth() + qCeil(box->document()->documentMargin()));
-    box->setMinimumWidth(
-        metrics.horizontalAdvance(answerLine(texts.below, "999", "999.", "99.9999")) + margins +
-        box->verticalScrollBar()->sizeHint().width());
+    int widest = 0;
+    for (const layout::Language language : layout::kLanguages) {
+        const layout::TurnsWindowTexts& texts = layout::turnsWindowTexts(language);
+        widest = std::max(widest, metrics.horizontalAdvance(
+                                      answerLine(texts.below, "999", "999.", "99.9999")));
+    }
+    box->setMinimumWidth(widest + margins + box->verticalScrollBar()->sizeHint().width());
     box->setFixedHeight(5 * metrics.lineSpacing() + margins);
     return box;
 }
 
 }  // namespace
 
-TurnsWindow::TurnsWindow(QWidget* parent) : QDialog(parent) {
+TurnsWindow::TurnsWindow(QWidget* parent, layout::Language language)
+    : QDialog(parent), language_(language) {
     setObjectName(QStringLiteral("TurnsWindow"));
-    setWindowTitle(fromUtf8(layout::kTurnsWindow.title));
     setAttribute(Qt::WA_QuitOnClose, false);  // the main window alone keeps the program running
     setModal(false);
     setPalette(lightScheme());
     setFont(defaultWindowFont());
     buildControls();
+    applyTexts();
     clearAnswer();
     inductanceBox_->setFocus();  // the diameters come from Form1; the target is what is asked
 }
 
 void TurnsWindow::buildControls() {
-    const layout::TurnsWindowTexts& texts = layout::kTurnsWindow;
-    coilDiameterBox_ = makeBox(texts.coilDiameter, this);
-    wireDiameterBox_ = makeBox(texts.wireDiameter, this);
-    inductanceBox_ = makeBox(texts.inductance, this);
+    coilDiameterBox_ = makeBox(this);
+    wireDiameterBox_ = makeBox(this);
+    inductanceBox_ = makeBox(this);
     coilDiameterBox_->setObjectName(QStringLiteral("coilDiameter"));
     wireDiameterBox_->setObjectName(QStringLiteral("wireDiameter"));
     inductanceBox_->setObjectName(QStringLiteral("inductance"));
-    answerButton_ = makeButton(texts.answer, this);
+    answerButton_ = makeButton(this);
     answerButton_->setObjectName(QStringLiteral("answer"));
     answerButton_->setDefault(true);  // Enter in a box answers
-    applyButton_ = makeButton(texts.apply, this);
+    applyButton_ = makeButton(this);
     applyButton_->setObjectName(QStringLiteral("apply"));
 
     auto* fields = new QGridLayout;
-    addField(fields, 0, texts.coilDiameter, coilDiameterBox_);
-    addField(fields, 1, texts.wireDiameter, wireDiameterBox_);
-    addField(fields, 2, texts.inductance, inductanceBox_);
+    QLineEdit* const boxes[] = {coilDiameterBox_, wireDiameterBox_, inductanceBox_};
+    for (int row = 0; row < 3; ++row) {
+        captions_[row] = new QLabel(this);
+        units_[row] = new QLabel(this);
+        addField(fields, row, captions_[row], boxes[row], units_[row]);
+    }
     fields->addWidget(answerButton_, 3, 1, Qt::AlignLeft);
 
-    answerText_ = makeAnswerBox(texts, this);
+    answerText_ = makeAnswerBox(this);
 
     auto* applyRow = new QHBoxLayout;
     applyRow->addWidget(applyButton_);
@@ -146,6 +164,23 @@ void TurnsWindow::buildControls() {
     }
     connect(answerButton_, &QPushButton::clicked, this, &TurnsWindow::answer);
     connect(applyButton_, &QPushButton::clicked, this, &TurnsWindow::chooseCoil);
+}
+
+void TurnsWindow::applyTexts() {
+    const layout::TurnsWindowTexts& texts = layout::turnsWindowTexts(language_);
+    setWindowTitle(fromUtf8(texts.title));
+    applyFieldTexts(texts.coilDiameter, captions_[0], coilDiameterBox_, units_[0]);
+    applyFieldTexts(texts.wireDiameter, captions_[1], wireDiameterBox_, units_[1]);
+    applyFieldTexts(texts.inductance, captions_[2], inductanceBox_, units_[2]);
+    applyButtonTexts(texts.answer, answerButton_);
+    applyButtonTexts(texts.apply, applyButton_);
+    answerText_->setAccessibleName(fromUtf8(texts.answerName));
+}
+
+void TurnsWindow::setLanguage(layout::Language language) {
+    language_ = language;
+    applyTexts();
+    if (readout_) showReadout(*readout_);
 }
 
 void TurnsWindow::placeBeside(const QWidget& mainWindow) {
@@ -189,7 +224,7 @@ void TurnsWindow::answer() {
         {.coilDiameter = coilDiameter, .wireDiameter = wireDiameter, .inductance = inductance});
     clearAnswer();
     if (!readout) {
-        showProgramWarning(this);
+        showProgramWarning(this, language_);
         return;
     }
     showReadout(*readout);
@@ -198,7 +233,7 @@ void TurnsWindow::answer() {
 }
 
 void TurnsWindow::showReadout(const TurnsReadout& readout) {
-    const layout::TurnsWindowTexts& texts = layout::kTurnsWindow;
+    const layout::TurnsWindowTexts& texts = layout::turnsWindowTexts(language_);
     QStringList lines;
     lines << answerLine(texts.summary, readout.wholeTurns, {}, {})
           << answerLine(texts.whole, readout.wholeTurns, readout.wholeLength,

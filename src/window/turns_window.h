@@ -5,7 +5,9 @@
 #include <optional>
 
 #include "commands/turns_command.h"
+#include "layout/languages.h"
 
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -26,7 +28,12 @@ class TurnsWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TurnsWindow(QWidget* parent = nullptr);
+    explicit TurnsWindow(QWidget* parent = nullptr,
+                         layout::Language language = layout::kDefaultLanguage);
+
+    // Every caption, accessible name and the answer's words in `language`; the boxes' texts
+    // and the answer's numbers stay.
+    void setLanguage(layout::Language language);
 
     // Form1's Text1 and Text2 as they change; a box already holding the text is left alone.
     void setCoilDiameterText(const QString& text);
@@ -50,6 +57,7 @@ private:
     void clearAnswer();  // the boxes changed: no answer stands
     void showReadout(const TurnsReadout& readout);
     void buildControls();
+    void applyTexts();  // the captions and names of language_
 
     QLineEdit* coilDiameterBox_ = nullptr;
     QLineEdit* wireDiameterBox_ = nullptr;
@@ -60,6 +68,10 @@ private:
     // (when N > 1), n* with its length.
     QPlainTextEdit* answerText_ = nullptr;
     std::optional<TurnsReadout> readout_;
+    layout::Language language_;
+    // Each box's caption and unit, in the order coil diameter, wire diameter, target.
+    QLabel* captions_[3] = {};
+    QLabel* units_[3] = {};
 };
 
 }  // namespace aircoil
