@@ -129,7 +129,7 @@ inline constexpr Bilingual kWindowTitle{kWindowCaption, kWindowCaption};
 // The print area's menu, in its order.
 inline constexpr Bilingual kCopyItem{kCopyCaption, "Copy"};
 inline constexpr Bilingual kChartItem{kChartCaption, "Chart"};  // also the plot window's title
-inline constexpr Bilingual kCopyLinkItem{kCopyLinkCaption, "Copy link"};  // the page only
+inline constexpr Bilingual kCopyLinkItem{page::kCopyLinkCaption, "Copy link"};  // the page only
 // The item that switches the language names the other one, in its own words.
 inline constexpr Bilingual kLanguageItem{"English", "日本語"};
 
@@ -180,14 +180,14 @@ inline constexpr Bilingual kPageDescription{
     "コイルの長さとインダクタンス（μＨ）が出ます。",
     "Calculates the inductance of a close-wound air-core coil. Enter the coil diameter, the "
     "wire diameter and the turns to get the coil length and the inductance (μH)."};
-inline constexpr Bilingual kPageEnded{kEndedText, "aircoil has ended. You may close this tab."};
-inline constexpr Bilingual kPageRestart{kRestartCaption, "Start again"};
+inline constexpr Bilingual kPageEnded{page::kEndedText, "aircoil has ended. You may close this tab."};
+inline constexpr Bilingual kPageRestart{page::kRestartCaption, "Start again"};
 inline constexpr Bilingual kPageCoreFailed{
-    kCoreFailedText,
+    page::kCoreFailedText,
     "The calculating part (aircoil.wasm) could not be loaded. Please reload the page."};
 inline constexpr Bilingual kPageClipboardRefused{
-    kClipboardRefusedText,
+    page::kClipboardRefusedText,
     "Cannot write to the clipboard (the browser does not allow it)"};
-inline constexpr Bilingual kWarningOk{kWarningOkCaption, "OK"};  // the warning box's one button
+inline constexpr Bilingual kWarningOk{page::kWarningOkCaption, "OK"};  // the warning box's one button
 
 }  // namespace aircoil::layout
