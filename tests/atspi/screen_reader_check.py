@@ -40,7 +40,7 @@ CONTROLS = [(c["texts"][LANGUAGE]["accessibleName"], KIND_ROLES[c["kind"]],
 NAME = {c["role"]: c["texts"][LANGUAGE]["accessibleName"] for c in FOCUSABLE}
 
 # The window that finds the turns for a target inductance, opened from the print area's menu.
-TURNS = TABLE["turnsWindow"]
+TURNS = WORDS["turnsWindow"]
 
 failures = []
 

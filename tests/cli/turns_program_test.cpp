@@ -291,12 +291,12 @@ TEST(TurnsCommandLine, ListLineWithTwoFieldsNamesWhatALineHolds) {
 
 TEST(TurnsCommandLine, HelpDescribesTurnsInBothLanguages) {
     const std::pair<std::string, const char*> languages[] = {
-        {"LANG=C.UTF-8", "smallest whole number of"},
-        {"LANG=ja_JP.UTF-8", "最小の整数の巻数"},
+        {"--lang=en", "smallest whole number of"},
+        {"--lang=ja", "最小の整数の巻数"},
     };
     for (const auto& [language, described] : languages) {
-        const ProgramRun r =
-            testing_support::runProgram(AIRCOIL_PROGRAM, {"--help"}, cleanEnvironment({language}));
+        const ProgramRun r = testing_support::runProgram(AIRCOIL_PROGRAM, {"--help", language},
+                                                         cleanEnvironment({}));
         SCOPED_TRACE(language);
         for (const char* named :
              {"aircoil turns --coil-diameter TEXT --wire-diameter TEXT "
