@@ -172,8 +172,8 @@ int runCoilLines(int input, const CoilLineCommand& command, bool tsv, Output& ou
     while (const std::optional<LineReader::Line> line = reader.next()) {
         if (writeFailed) return endStatus(output.failure());
         ++number;
-        if (const std::optional<std::string> problem =
-                answerLine(*line, number, command, tsv, limits, output.language(), unquoted, pending)) {
+        if (const std::optional<std::string> problem = answerLine(
+                *line, number, command, tsv, limits, output.language(), unquoted, pending)) {
             refused = true;
             output.note("line " + std::to_string(number) + ": " + *problem);
         }

@@ -31,8 +31,7 @@ std::string searchSvg(const std::optional<SearchChart>& chart, std::string_view 
                       layout::Language language = layout::kDefaultLanguage);
 // The same with the drawing of `scene` (made for `chart`), at the scene's size and in its style.
 std::string searchSvg(const std::optional<SearchChart>& chart, const ChartScene& scene,
-                      std::string_view title,
-                      layout::Language language = layout::kDefaultLanguage);
+                      std::string_view title, layout::Language language = layout::kDefaultLanguage);
 
 // `aircoil search --svg`: the plot of every step on standard output; more than kSvgRowLimit
 // steps give a message and kExitUsage with nothing written. A step that cannot be computed

@@ -180,14 +180,15 @@ inline constexpr Bilingual kPageDescription{
     "コイルの長さとインダクタンス（μＨ）が出ます。",
     "Calculates the inductance of a close-wound air-core coil. Enter the coil diameter, the "
     "wire diameter and the turns to get the coil length and the inductance (μH)."};
-inline constexpr Bilingual kPageEnded{page::kEndedText, "aircoil has ended. You may close this tab."};
+inline constexpr Bilingual kPageEnded{page::kEndedText,
+                                      "aircoil has ended. You may close this tab."};
 inline constexpr Bilingual kPageRestart{page::kRestartCaption, "Start again"};
 inline constexpr Bilingual kPageCoreFailed{
     page::kCoreFailedText,
     "The calculating part (aircoil.wasm) could not be loaded. Please reload the page."};
 inline constexpr Bilingual kPageClipboardRefused{
-    page::kClipboardRefusedText,
-    "Cannot write to the clipboard (the browser does not allow it)"};
-inline constexpr Bilingual kWarningOk{page::kWarningOkCaption, "OK"};  // the warning box's one button
+    page::kClipboardRefusedText, "Cannot write to the clipboard (the browser does not allow it)"};
+inline constexpr Bilingual kWarningOk{page::kWarningOkCaption,
+                                      "OK"};  // the warning box's one button
 
 }  // namespace aircoil::layout

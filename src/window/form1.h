@@ -47,14 +47,14 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void calculate();       // 計算
-    void search();          // サーチ
-    void endProgram();      // 終わり
-    void showWarning();     // the program's one warning, as often as it is always shown
-    void copyTable();       // コピー: the printed rows onto the clipboard
-    void showChart();       // グラフ: the printed rows as a plot in a window of its own
-    void refreshChart();    // an open グラフ window follows the printed rows
-    void showTurns();       // ターン数を求める…: the turns for a target inductance
+    void calculate();     // 計算
+    void search();        // サーチ
+    void endProgram();    // 終わり
+    void showWarning();   // the program's one warning, as often as it is always shown
+    void copyTable();     // コピー: the printed rows onto the clipboard
+    void showChart();     // グラフ: the printed rows as a plot in a window of its own
+    void refreshChart();  // an open グラフ window follows the printed rows
+    void showTurns();     // ターン数を求める…: the turns for a target inductance
     // The coil chosen in the turns window: into Text1, Text2 and Text4, then 計算.
     void calculateChosenCoil(const QString& coilDiameter, const QString& wireDiameter,
                              const QString& turns);

@@ -10,7 +10,6 @@ namespace aircoil {
 // application's title, the text "ゼロ以上再入力" and a single OK button, shown as many times in a
 // row as the layout table says, each waiting for the user, in `language`. Every window of the program shows
 // it through here, over `parent`.
-void showProgramWarning(QWidget* parent,
-                        layout::Language language = layout::kDefaultLanguage);
+void showProgramWarning(QWidget* parent, layout::Language language = layout::kDefaultLanguage);
 
 }  // namespace aircoil

@@ -98,8 +98,8 @@ QPlainTextEdit* makeAnswerBox(QWidget* parent) {
     int widest = 0;
     for (const layout::Language language : layout::kLanguages) {
         const layout::TurnsWindowTexts& texts = layout::turnsWindowTexts(language);
-        widest = std::max(widest, metrics.horizontalAdvance(
-                                      answerLine(texts.below, "999", "999.", "99.9999")));
+        widest = std::max(
+            widest, metrics.horizontalAdvance(answerLine(texts.below, "999", "999.", "99.9999")));
     }
     box->setMinimumWidth(widest + margins + box->verticalScrollBar()->sizeHint().width());
     box->setFixedHeight(5 * metrics.lineSpacing() + margins);

@@ -8,9 +8,13 @@
 #include <QByteArray>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <array>
 #include <optional>
 #include <string>
@@ -18,6 +22,7 @@
 #include "layout/languages.h"
 #include "settings/language_setting.h"
 #include "window/chart_window.h"
+#include "window/turns_window.h"
 #include "window_probe.h"
 
 namespace aircoil {
@@ -384,6 +389,54 @@ TEST(LanguageSwitch, AnOpenChartWindowFollows) {
     chooseOtherLanguage(window);
     EXPECT_EQ(shown->windowTitle(), "グラフ");
     EXPECT_TRUE(holds(titles(), "インダクタンス μＨ"));
+}
+
+// An open ターン数を求める… window follows the switch: its title, captions, screen reader names
+// and the answer's words, while the boxes and the answer's numbers stay; its warning too.
+TEST(LanguageSwitch, AnOpenTurnsWindowFollows) {
+    SettingsFolder settings;
+    ShownForm window;
+    QMenu* menu = window.openPrintAreaMenu();
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) {
+        if (action->text() == QString::fromUtf8(layout::kTurnsWindow.menuItem.data())) {
+            action->trigger();
+        }
+    }
+    menu->close();
+    TurnsWindow* turns = window.form().turnsWindow();
+    ASSERT_NE(turns, nullptr);
+    auto* coil = turns->findChild<QLineEdit*>("coilDiameter");
+    auto* wire = turns->findChild<QLineEdit*>("wireDiameter");
+    auto* target = turns->findChild<QLineEdit*>("inductance");
+    auto* answer = turns->findChild<QPushButton*>("answer");
+    auto* text = turns->findChild<QPlainTextEdit*>("answerText");
+    ASSERT_TRUE(coil && wire && target && answer && text);
+    coil->setText("20");
+    wire->setText("1");
+    target->setText("10");
+    QTest::mouseClick(answer, Qt::LeftButton);
+    const QString japanese = text->toPlainText();
+    ASSERT_TRUE(japanese.contains(QStringLiteral("ターン"))) << japanese.toStdString();
+
+    chooseOtherLanguage(window);
+    const layout::TurnsWindowTexts& english = layout::kTurnsWindowEnglish;
+    EXPECT_EQ(turns->windowTitle().toStdString(), english.title);
+    EXPECT_EQ(answer->text().toStdString(), english.answer.caption);
+    EXPECT_EQ(coil->accessibleName().toStdString(), english.coilDiameter.accessibleName);
+    EXPECT_EQ(target->accessibleName().toStdString(), english.inductance.accessibleName);
+    EXPECT_EQ(text->accessibleName().toStdString(), english.answerName);
+    EXPECT_EQ(coil->text(), "20");
+    EXPECT_EQ(target->text(), "10");
+    const QString shown = text->toPlainText();
+    EXPECT_FALSE(shown.contains(QStringLiteral("ターン"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("N = 19 turns"))) << shown.toStdString();
+
+    WarningWatcher warnings;
+    target->setText("0");
+    QTest::mouseClick(answer, Qt::LeftButton);
+    ASSERT_EQ(warnings.seen().size(), static_cast<std::size_t>(layout::kWarningRepeats));
+    EXPECT_EQ(warnings.seen().front().text, "Enter numbers above zero");
 }
 
 }  // namespace
