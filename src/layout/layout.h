@@ -190,7 +190,63 @@ inline constexpr std::string_view kApplicationTitle = "aircoil";  // title of th
 inline constexpr std::string_view kWarningText = "ゼロ以上再入力";
 inline constexpr int kWarningRepeats = 3;
 
-// The print area's one menu item (right-click, or Ctrl+C): copies the printed rows.
+// The print area's menu item (right-click, or Ctrl+C): copies the printed rows.
 inline constexpr std::string_view kCopyCaption = "コピー";
+// The print area's menu item that opens the printed rows as a plot, and the plot window's title.
+inline constexpr std::string_view kChartCaption = "グラフ";
+
+// An input box of a small window: the caption before it, the unit after it, and what a screen
+// reader says of it.
+struct FieldTexts {
+    std::string_view caption;
+    std::string_view unit;
+    std::string_view accessibleName;
+    std::string_view accessibleDescription;
+};
+
+// A button: its caption (also its accessible name) and what a screen reader adds.
+struct ButtonTexts {
+    std::string_view caption;
+    std::string_view accessibleDescription;
+};
+
+// The texts of the window that finds the turns for a target inductance. The answer's lines are
+// templates: {turns}, {length} and {inductance} stand for the point's values as the window's
+// boxes show them (turns as a whole number, or n* through Text5's pattern; length through
+// Text3's; inductance through Text5's), and every front end fills them in the same way.
+struct TurnsWindowTexts {
+    std::string_view menuItem;    // the print area's menu item that opens the window
+    std::string_view title;       // the window's caption
+    FieldTexts coilDiameter;      // b, millimetres; filled from Text1 as it is typed
+    FieldTexts wireDiameter;      // millimetres; filled from Text2 as it is typed
+    FieldTexts inductance;        // the target, microhenries
+    ButtonTexts answer;           // answers for the three boxes
+    ButtonTexts apply;            // puts N into Text4 and runs 計算
+    std::string_view answerName;  // what a screen reader calls the answer
+    std::string_view summary;     // the answer in words: {turns} is N
+    std::string_view whole;       // N, its length and inductance
+    std::string_view below;       // N − 1, only when N > 1
+    std::string_view exact;       // n* and its length
+};
+
+// clang-format off
+inline constexpr TurnsWindowTexts kTurnsWindow{
+    .menuItem = "ターン数を求める…",
+    .title = "ターン数を求める",
+    .coilDiameter = {"コイルの直径 b", "㎜", "コイルの直径 b",
+                     "コイルの直径 b をミリメートルで入力します（Form1 のコイルの直径が写されます）"},
+    .wireDiameter = {"線径", "㎜", "線径",
+                     "巻線の直径（線径）をミリメートルで入力します（Form1 の線径が写されます）"},
+    .inductance = {"目標のインダクタンス", "μＨ", "目標のインダクタンス",
+                   "必要なインダクタンスをマイクロヘンリー（μＨ）で入力します"},
+    .answer = {"求める", "目標のインダクタンスに届く最小の巻数を求めます"},
+    .apply = {"この巻数で計算", "求めた巻数 N を Form1 の巻数に入れて計算します"},
+    .answerName = "答え",
+    .summary = "目標のインダクタンスに届く最小の巻数は {turns} ターンです。",
+    .whole = "N = {turns} ターン：長さ {length} ㎜、{inductance} μＨ",
+    .below = "N − 1 = {turns} ターン：長さ {length} ㎜、{inductance} μＨ（目標に届きません）",
+    .exact = "n* = {turns} ターン：長さ {length} ㎜（目標ちょうどの巻数）",
+};
+// clang-format on
 
 }  // namespace aircoil::layout

@@ -11,7 +11,16 @@
 //   colours                {"window", "text", "buttonFace", "lightBlue", "base", "highlight",
 //                           "disabledText"}: "#rrggbb"
 //   warning                {"text", "repeats"}
-//   copyCaption            the print area's menu item
+//   copyCaption            the print area's menu item that copies the rows
+//   chartCaption           the print area's menu item that plots them, and the plot's title
+//   turnsWindow            the window that finds the turns for a target inductance:
+//     {"menuItem", "title",
+//      "coilDiameter" | "wireDiameter" | "inductance": {"caption", "unit", "accessibleName",
+//                                                       "accessibleDescription"},
+//      "answer" | "apply": {"caption", "accessibleDescription"} (named by the caption),
+//      "answerName", "summary", "whole", "below", "exact"}: the answer's lines are templates
+//     in which {turns}, {length} and {inductance} stand for the point's values as the
+//     window's boxes show them
 //   controls               the nine focusable controls in focus order, then the labels:
 //     {"name", "kind": "textBox" | "button" | "label", "role": camelCase role or null,
 //      "focusIndex": 0-based place in the focus order or null (labels), "caption",
@@ -244,6 +253,39 @@ Json image1(int depth) {
         .str();
 }
 
+Json field(const FieldTexts& texts, int depth) {
+    return Object(depth)
+        .add("caption", quoted(texts.caption))
+        .add("unit", quoted(texts.unit))
+        .add("accessibleName", quoted(texts.accessibleName))
+        .add("accessibleDescription", quoted(texts.accessibleDescription))
+        .str();
+}
+
+Json button(const ButtonTexts& texts, int depth) {
+    return Object(depth)
+        .add("caption", quoted(texts.caption))
+        .add("accessibleDescription", quoted(texts.accessibleDescription))
+        .str();
+}
+
+Json turnsWindow(const TurnsWindowTexts& texts, int depth) {
+    return Object(depth)
+        .add("menuItem", quoted(texts.menuItem))
+        .add("title", quoted(texts.title))
+        .add("coilDiameter", field(texts.coilDiameter, depth + 1))
+        .add("wireDiameter", field(texts.wireDiameter, depth + 1))
+        .add("inductance", field(texts.inductance, depth + 1))
+        .add("answer", button(texts.answer, depth + 1))
+        .add("apply", button(texts.apply, depth + 1))
+        .add("answerName", quoted(texts.answerName))
+        .add("summary", quoted(texts.summary))
+        .add("whole", quoted(texts.whole))
+        .add("below", quoted(texts.below))
+        .add("exact", quoted(texts.exact))
+        .str();
+}
+
 Json colours(int depth) {
     return Object(depth)
         .add("window", hex(kWindowColour))
@@ -273,6 +315,8 @@ Json table() {
                                    .add("repeats", number(kWarningRepeats))
                                    .str())
                .add("copyCaption", quoted(kCopyCaption))
+               .add("chartCaption", quoted(kChartCaption))
+               .add("turnsWindow", turnsWindow(kTurnsWindow, 1))
                .add("controls", controls(1))
                .add("lines", lines(1))
                .add("image1", image1(1))

@@ -42,3 +42,11 @@ check "every control in a narrow-screen part; only 計算 shares a row" \
    and ([.controls[] | select(.sharesRow) | .name] == ["Command1"])'
 check "Japanese captions arrive as UTF-8 text" \
   '(.controls[] | select(.name == "Label3") | .caption) == "線径" and .warning.repeats == 3'
+check "the print area's menu items and the turns window's texts are there" \
+  '.copyCaption == "コピー" and .chartCaption == "グラフ" and .turnsWindow.menuItem == "ターン数を求める…"
+   and all(.turnsWindow | (.coilDiameter, .wireDiameter, .inductance);
+           all(.caption, .unit, .accessibleName, .accessibleDescription; length > 0))
+   and all(.turnsWindow | (.answer, .apply); .caption != "" and .accessibleDescription != "")'
+check "the answer's lines hold their placeholders" \
+  '.turnsWindow | all(.whole, .below; contains("{turns}") and contains("{length}") and contains("{inductance}"))
+   and (.exact | contains("{turns}") and contains("{length}")) and (.summary | contains("{turns}"))'
