@@ -8,6 +8,7 @@
 //   G coil wire turns steps n width height
 //                              -> as S, then the chart of those rows for a width × height
 //                                 drawing (aircoil_search_chart) as hex of its bytes
+//   T coil wire inductance     -> "R" and the answer of aircoil_turns as hex of its bytes, or "W"
 //   N text                     -> the bits of readNumber(text)
 //   F pattern bits             -> the text through the pattern, or "-" when it has none
 //   P coil wire turns steps tsv -> what `aircoil search` (with tsv 1: `--tsv`) writes to standard
@@ -125,6 +126,12 @@ std::string answer(const std::vector<std::string>& f) {
         if (kind == "S") return out;
         aircoil_search_chart(std::stod(f.at(6)), std::stod(f.at(7)));
         return out + '\t' + hexOf(output());
+    }
+    if (kind == "T") {
+        setInput(kSlotCoilDiameter, f.at(1));
+        setInput(kSlotWireDiameter, f.at(2));
+        setInput(kSlotInductance, f.at(3));
+        return aircoil_turns() ? "R\t" + hexOf(output()) : "W";
     }
     if (kind == "N") {
         setInput(kSlotCoilDiameter, f.at(1));

@@ -116,13 +116,19 @@ function menuItem(caption) {
  * @property {HTMLElement} form  the window; its background is the print area
  * @property {PrintedTable} table  the rows printed
  * @property {() => boolean} busy  true while the warning is open
+ * @property {MenuChoice[]} [more]  items after リンクをコピー
+ */
+
+/**
+ * An item of the menu that opens something of the page's own.
+ * @typedef {{ id: string, caption: string, choose: () => void }} MenuChoice
  */
 
 /**
  * Sets up the menu, Ctrl+C and the refusal message.
  * @param {CopyWindow} window_
  */
-export function installCopy({ form, table, busy }) {
+export function installCopy({ form, table, busy, more = [] }) {
   const host = /** @type {HTMLElement} */ (document.getElementById('Frame')?.parentElement ?? document.body);
   const menu = document.createElement('div');
   menu.id = 'PrintMenu';
@@ -134,7 +140,8 @@ export function installCopy({ form, table, busy }) {
   const linkItem = menuItem(CAPTIONS.copyLink);
   copyItem.id = 'MenuCopy';
   linkItem.id = 'MenuCopyLink';
-  const items = [copyItem, linkItem];
+  const moreItems = more.map(({ id, caption }) => Object.assign(menuItem(caption), { id }));
+  const items = [copyItem, linkItem, ...moreItems];
   menu.append(...items);
 
   const message = document.createElement('div');
@@ -184,7 +191,8 @@ export function installCopy({ form, table, busy }) {
     if (item.getAttribute('aria-disabled') === 'true') return;
     close(true);
     if (item === copyItem) copy(rows());
-    else copy({ 'text/plain': window.location.href });
+    else if (item === linkItem) copy({ 'text/plain': window.location.href });
+    else more[moreItems.indexOf(item)].choose();
   };
 
   for (const item of items) item.addEventListener('click', () => activate(item));
