@@ -41,7 +41,7 @@ console.log(`all files, gzip: ${(total / 1024).toFixed(1)} KiB (${total} bytes; 
 // Both served by a server process of their own, so that driving the browser from this process
 // does not delay the answers.
 async function serverProcess(folder) {
-  const child = spawn(process.execPath, [fileURLToPath(new URL('../web/serve.mjs', import.meta.url)), folder, '0'],
+  const child = spawn(process.execPath, [fileURLToPath(new URL('../web/tools/serve.mjs', import.meta.url)), folder, '0'],
     { stdio: ['ignore', 'pipe', 'inherit'] });
   const url = await new Promise((done) => child.stdout.once('data', (d) => done(/http:\S+/.exec(String(d))[0])));
   return { url, close: () => child.kill() };

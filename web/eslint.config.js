@@ -23,7 +23,7 @@ export default [
   { files: ['page/**/*.js'], languageOptions: { globals: globals.browser } },
   // A classic script (navigator.serviceWorker.register without type: 'module').
   { files: ['page/sw.js'], languageOptions: { sourceType: 'script', globals: globals.serviceworker } },
-  { files: ['*.js', '*.mjs'], languageOptions: { globals: globals.node } },
+  { files: ['*.js', 'tools/**/*.mjs', 'tests/**/*.mjs'], languageOptions: { globals: globals.node } },
   // The tests run in Node and hand functions to the page (page.evaluate), which run there.
   { files: ['tests/**/*.js'], languageOptions: { globals: { ...globals.node, ...globals.browser } } },
 ];

@@ -11,7 +11,7 @@ web/node_modules.sh
 # The page imports the interface numbers the build writes (core_interface.js); the checker
 # finds them through tsconfig.json's rootDirs in build-web-lint/, written here the same way.
 mkdir -p build-web-lint
-g++ -std=c++20 -Iweb web/interface_js.cpp -o build-web-lint/interface_js
+g++ -std=c++20 -Iweb/core web/tools/interface_js.cpp -o build-web-lint/interface_js
 build-web-lint/interface_js build-web-lint/core_interface.js
 
 cd web

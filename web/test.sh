@@ -3,7 +3,7 @@
 # tables typed into the page, pixel probes, keys and warnings, narrow screens, offline use and
 # installing, the content security policy, compression, a core that fails to load, axe-core and
 # one Lighthouse run (scripts/audit-web runs the audits at length), the address that carries the
-# coil, コピー, a short monkey run (web/monkey.sh runs the long one), and the differential run of
+# coil, コピー, a short monkey run (web/tests/monkey.sh runs the long one), and the differential run of
 # the WebAssembly core against the native one.
 set -euo pipefail
 cd "$(dirname "$0")/.."

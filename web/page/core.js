@@ -38,7 +38,7 @@ const decoder = new TextDecoder();
  * }} TurnsAnswer  N, N − 1 (none when N = 1) and n*, as numbers and as the window shows them
  */
 
-/** The chart scene from the core's text of it (web/scene_text.h: a shape per line).
+/** The chart scene from the core's text of it (web/core/scene_text.h: a shape per line).
  *  @param {string} text @returns {ChartScene} */
 export function parseChartScene(text) {
   /** @type {ChartScene} */

@@ -1,6 +1,6 @@
 // Keeps every file of one version of the page, so that it opens and works offline after one
 // visit. The build replaces the two lines below with the version (a hash of the files) and the
-// file list (web/service_worker.cmake); a new version gets a new cache and the old one is
+// file list (web/tools/service_worker.cmake); a new version gets a new cache and the old one is
 // dropped once it takes over.
 const VERSION = 'dev';
 const FILES = [];

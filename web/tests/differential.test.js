@@ -1,5 +1,5 @@
 // The WebAssembly core against the native one: the same generated inputs through the same C
-// functions (web/core_api.h), native in build-web/core_driver, wasm in node through the built
+// functions (web/core/core_api.h), native in build-web/core_driver, wasm in node through the built
 // page's own loader; every answer must be byte for byte the same. Then every row of the case
 // tables, with its exact bytes (also those no one can type), through the wasm core.
 import assert from 'node:assert/strict';

@@ -3,7 +3,7 @@
 // reported here, not asserted; scripts/audit-web runs both presets several times for figures.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { lighthouse } from '../lighthouse.mjs';
+import { lighthouse } from './lighthouse.mjs';
 import { startServer } from './support.js';
 
 let server, url;

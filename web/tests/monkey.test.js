@@ -1,4 +1,4 @@
-// The page's monkey (tests/monkey.js), short: a thousand seeded actions. web/monkey.sh runs the
+// The page's monkey (tests/monkey.js), short: a thousand seeded actions. web/tests/monkey.sh runs the
 // long one. AIRCOIL_MONKEY_SEED and AIRCOIL_MONKEY_ACTIONS choose another run; a failure names
 // its seed and action, and the same seed replays it.
 import assert from 'node:assert/strict';

@@ -7,7 +7,7 @@ import { request } from 'node:http';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
-import { acceptedEncodings } from '../serve.mjs';
+import { acceptedEncodings } from '../tools/serve.mjs';
 import { site, startServer } from './support.js';
 
 let server, url;

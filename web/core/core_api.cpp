@@ -18,7 +18,7 @@
 #include "text/read_number.h"
 
 // Marks a function the WebAssembly module exports under its own name (the page calls it);
-// the native build calls the same functions directly. web/check_exports.mjs fails the build
+// the native build calls the same functions directly. web/tools/check_exports.mjs fails the build
 // when the page calls a function the module does not export.
 #ifdef __EMSCRIPTEN__
 #include <emscripten/em_macros.h>

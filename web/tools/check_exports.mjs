@@ -1,7 +1,7 @@
 // Fails the build when the WebAssembly module and the page's scripts do not fit: every core
 // function a script calls (aircoil_...) must be exported by the module, and the module must
 // instantiate with the imports the page's loader gives it.
-//   node web/check_exports.mjs <aircoil.wasm> <loader.js> <script.js>...
+//   node web/tools/check_exports.mjs <aircoil.wasm> <loader.js> <script.js>...
 // <loader.js> is the built page script that exports instantiateCore.
 import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';

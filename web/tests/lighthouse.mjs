@@ -1,6 +1,6 @@
 // Lighthouse (pinned in package.json) on the built site in Debian's Chromium: the four scored
 // categories and the audits that cost points.
-//   node web/lighthouse.mjs [mobile|desktop|both] [runs]    prints scores, medians of the runs
+//   node web/tests/lighthouse.mjs [mobile|desktop|both] [runs]    prints scores, medians of the runs
 // Exits 1 unless every median is 100. Used by the full audit (scripts/audit-web) and, one
 // mobile run, by the tests (tests/lighthouse.test.js).
 import { spawn } from 'node:child_process';
@@ -8,10 +8,10 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { serve } from './serve.mjs';
+import { serve } from '../tools/serve.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const CLI = join(here, 'node_modules/lighthouse/cli/index.js');
+const CLI = join(here, '../node_modules/lighthouse/cli/index.js');
 export const CATEGORIES = ['performance', 'accessibility', 'best-practices', 'seo'];
 
 /** One Lighthouse run against `url`: { scores: {category: 0..100}, lost: [audit ids] }.
@@ -51,7 +51,7 @@ const median = (list) => {
 if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
   const [which = 'both', runsText = '3'] = process.argv.slice(2);
   const presets = /** @type {('mobile' | 'desktop')[]} */ (which === 'both' ? ['mobile', 'desktop'] : [which]);
-  const site = resolve(process.env.AIRCOIL_SITE ?? join(here, '../build-web/site'));
+  const site = resolve(process.env.AIRCOIL_SITE ?? join(here, '../../build-web/site'));
   const { server, url } = await serve(site, 0);
   let allFull = true;
   try {

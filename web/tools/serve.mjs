@@ -1,5 +1,5 @@
 // A small static file server for the built page, bound to 127.0.0.1 only.
-//   node web/serve.mjs <site folder> [port]
+//   node web/tools/serve.mjs <site folder> [port]
 // Serves the folder's own files and nothing outside it; where a file has a brotli (.br) or gzip
 // (.gz) copy beside it and the browser accepts that encoding, the copy is sent instead.
 import { createServer } from 'node:http';
@@ -95,7 +95,7 @@ export function serve(folder, port = 0) {
 if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
   const [folder, port = '8000'] = process.argv.slice(2);
   if (!folder) {
-    console.error('usage: node web/serve.mjs <site folder> [port]');
+    console.error('usage: node web/tools/serve.mjs <site folder> [port]');
     process.exit(2);
   }
   const { url } = await serve(folder, Number(port));

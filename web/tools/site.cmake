@@ -4,22 +4,22 @@ include(ExternalProject)
 
 function(aircoil_web_tool target)
   add_executable(${target} ${ARGN})
-  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR}/core)
   aircoil_strict(${target})
 endfunction()
 
 # index.html from the window's layout table.
-aircoil_web_tool(aircoil_page_gen page_gen.cpp)
+aircoil_web_tool(aircoil_page_gen tools/page_gen.cpp)
 # core_interface.js from core_interface.h.
-aircoil_web_tool(aircoil_interface_js interface_js.cpp)
+aircoil_web_tool(aircoil_interface_js tools/interface_js.cpp)
 # The native side of web/tests/differential.test.js, <build>/core_driver.
-aircoil_web_tool(aircoil_core_driver core_driver.cpp)
+aircoil_web_tool(aircoil_core_driver core/core_driver.cpp)
 target_link_libraries(aircoil_core_driver PRIVATE aircoil_core_api aircoil_cli)
 set_target_properties(aircoil_core_driver PROPERTIES OUTPUT_NAME core_driver
                                                      RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # The core compiled to WebAssembly: this project again, configured in <build>/wasm with
-# emscripten's toolchain (wasm.cmake). Its optimiser needs Debian's node-acorn, which Node
+# emscripten's toolchain (core/wasm.cmake). Its optimiser needs Debian's node-acorn, which Node
 # finds only through NODE_PATH.
 set(AIRCOIL_EMSCRIPTEN_TOOLCHAIN /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
     CACHE FILEPATH "emscripten's CMake toolchain file")
@@ -74,9 +74,9 @@ add_custom_command(OUTPUT ${site}/index.html ${site}/aircoil.css
                    COMMAND aircoil_page_gen ${page}/index.html ${generated}/index.html ${generated}/layout.css
                    COMMAND ${CMAKE_COMMAND} -DMARKUP=${generated}/index.html -DPLACING=${generated}/layout.css
                            -DSHEET=${page}/aircoil.css -DPRELOADED=${preloaded} -DSITE=${site}
-                           -P ${CMAKE_CURRENT_SOURCE_DIR}/page_files.cmake
+                           -P ${CMAKE_CURRENT_SOURCE_DIR}/tools/page_files.cmake
                    DEPENDS aircoil_page_gen ${page}/index.html ${page}/aircoil.css
-                           ${CMAKE_CURRENT_SOURCE_DIR}/page_files.cmake VERBATIM)
+                           ${CMAKE_CURRENT_SOURCE_DIR}/tools/page_files.cmake VERBATIM)
 add_custom_command(OUTPUT ${site}/core_interface.js
                    COMMAND aircoil_interface_js ${site}/core_interface.js
                    DEPENDS aircoil_interface_js VERBATIM)
@@ -89,8 +89,8 @@ set(icon_svg ${PROJECT_SOURCE_DIR}/packaging/org.aircoil.aircoil.svg)
 add_custom_command(OUTPUT ${site}/icon-192.png ${site}/icon-512.png ${site}/apple-touch-icon.png
                    COMMAND ${CMAKE_COMMAND} -DRSVG_CONVERT=${AIRCOIL_RSVG_CONVERT} -DICON=${icon_svg}
                            -DSITE=${site} -DWORK=${generated}
-                           -P ${CMAKE_CURRENT_SOURCE_DIR}/icons.cmake
-                   DEPENDS ${icon_svg} ${CMAKE_CURRENT_SOURCE_DIR}/icons.cmake VERBATIM)
+                           -P ${CMAKE_CURRENT_SOURCE_DIR}/tools/icons.cmake
+                   DEPENDS ${icon_svg} ${CMAKE_CURRENT_SOURCE_DIR}/tools/icons.cmake VERBATIM)
 list(APPEND site_files icon-192.png icon-512.png apple-touch-icon.png)
 
 # The module goes into the site only once it exports every function the page's scripts call
@@ -99,10 +99,10 @@ set(page_scripts ${site_files})
 list(FILTER page_scripts INCLUDE REGEX "\\.m?js$")
 list(TRANSFORM page_scripts PREPEND ${site}/)
 add_custom_command(OUTPUT ${site}/aircoil.wasm
-                   COMMAND ${AIRCOIL_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/check_exports.mjs ${wasm_module}
+                   COMMAND ${AIRCOIL_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/tools/check_exports.mjs ${wasm_module}
                            ${site}/aircoil.js ${page_scripts}
                    COMMAND ${CMAKE_COMMAND} -E copy ${wasm_module} ${site}/aircoil.wasm
-                   DEPENDS ${wasm_module} ${CMAKE_CURRENT_SOURCE_DIR}/check_exports.mjs ${page_scripts}
+                   DEPENDS ${wasm_module} ${CMAKE_CURRENT_SOURCE_DIR}/tools/check_exports.mjs ${page_scripts}
                    COMMENT "Checking the exports of aircoil.wasm against the page's scripts" VERBATIM)
 list(APPEND site_files aircoil.wasm)
 
@@ -113,14 +113,14 @@ set(site_paths ${site_files})
 list(TRANSFORM site_paths PREPEND ${site}/)
 add_custom_command(OUTPUT ${site}/sw.js
                    COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DFILES=${site_list} -DTEMPLATE=${page}/sw.js
-                           -P ${CMAKE_CURRENT_SOURCE_DIR}/service_worker.cmake
-                   DEPENDS ${site_paths} ${page}/sw.js ${CMAKE_CURRENT_SOURCE_DIR}/service_worker.cmake
+                           -P ${CMAKE_CURRENT_SOURCE_DIR}/tools/service_worker.cmake
+                   DEPENDS ${site_paths} ${page}/sw.js ${CMAKE_CURRENT_SOURCE_DIR}/tools/service_worker.cmake
                    VERBATIM)
 
 # Every text file and the core also as .gz and .br beside it, for servers that send them.
 add_custom_command(OUTPUT ${generated}/compressed.stamp
-                   COMMAND ${AIRCOIL_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/compress.mjs ${site}
+                   COMMAND ${AIRCOIL_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/tools/compress.mjs ${site}
                    COMMAND ${CMAKE_COMMAND} -E touch ${generated}/compressed.stamp
-                   DEPENDS ${site}/sw.js ${site_paths} ${CMAKE_CURRENT_SOURCE_DIR}/compress.mjs VERBATIM)
+                   DEPENDS ${site}/sw.js ${site_paths} ${CMAKE_CURRENT_SOURCE_DIR}/tools/compress.mjs VERBATIM)
 
 add_custom_target(aircoil_site ALL DEPENDS ${generated}/compressed.stamp aircoil_core_driver)

@@ -1,6 +1,6 @@
 // Writes a gzip (.gz) and a brotli (.br) copy beside every text file and the core in a folder,
-// each at its format's best level, for servers that send them (web/serve.mjs does).
-//   node web/compress.mjs <site folder>
+// each at its format's best level, for servers that send them (web/tools/serve.mjs does).
+//   node web/tools/compress.mjs <site folder>
 import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { extname, join } from 'node:path';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
@@ -9,7 +9,7 @@ export const COMPRESSED_TYPES = ['.html', '.js', '.css', '.wasm', '.svg', '.webm
 
 const [folder] = process.argv.slice(2);
 if (!folder) {
-  console.error('usage: node web/compress.mjs <site folder>');
+  console.error('usage: node web/tools/compress.mjs <site folder>');
   process.exit(2);
 }
 for (const name of readdirSync(folder)) {

@@ -22,7 +22,7 @@ std::string frozenObject(std::string_view name, const Table& table) {
 }
 
 std::string module() {
-    return "// Written by the build from web/core_interface.h: the numbers of the core's "
+    return "// Written by the build from web/core/core_interface.h: the numbers of the core's "
            "interface.\n"
            "// Input slots of aircoil_input.\n" +
            frozenObject("SLOT", aircoil::web::kSlots) + "// Patterns of aircoil_format_number.\n" +

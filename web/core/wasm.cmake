@@ -19,10 +19,10 @@ while(verified_log_files)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
   file(SHA256 ${file} actual)
   if(NOT actual STREQUAL verified)
-    message(FATAL_ERROR "${file} is not the file web/log_fma.cpp was verified with (emscripten "
+    message(FATAL_ERROR "${file} is not the file web/core/log_fma.cpp was verified with (emscripten "
                         "${EMSCRIPTEN_VERSION}; sha256 ${actual}, verified ${verified}). Compare "
                         "log_fma.cpp with the library's log.c, run web/tests/differential.test.js, "
-                        "then update the hashes in web/wasm.cmake.")
+                        "then update the hashes in web/core/wasm.cmake.")
   endif()
 endwhile()
 
@@ -38,7 +38,7 @@ add_library(aircoil_log_data OBJECT ${AIRCOIL_MUSL_MATH}/log_data.c)
 target_compile_definitions(aircoil_log_data PRIVATE hidden=)
 target_compile_options(aircoil_log_data PRIVATE ${size_options})
 
-add_executable(aircoil_wasm log_fma.cpp)
+add_executable(aircoil_wasm core/log_fma.cpp)
 target_include_directories(aircoil_wasm PRIVATE ${AIRCOIL_MUSL_MATH})
 target_compile_options(aircoil_wasm PRIVATE ${size_options} -ffp-contract=off)
 target_link_libraries(aircoil_wasm PRIVATE aircoil_core_api aircoil_log_data)

@@ -11,7 +11,7 @@
 #include <cstring>
 
 // The algorithm's tables: the C library's own data file, compiled into the module beside this
-// one, read through the library's own declaration of them (web/wasm.cmake checks at configure
+// one, read through the library's own declaration of them (web/core/wasm.cmake checks at configure
 // time that these files are the ones this code was verified against).
 extern "C" {
 #define hidden
@@ -22,7 +22,7 @@ extern "C" {
 // The evaluation below is written for this table size and these polynomial orders.
 constexpr int kTableBits = LOG_TABLE_BITS;
 static_assert(kTableBits == 7 && LOG_POLY_ORDER == 6 && LOG_POLY1_ORDER == 12,
-              "the C library's log changed: compare web/log_fma.cpp with its log.c");
+              "the C library's log changed: compare web/core/log_fma.cpp with its log.c");
 
 namespace {
 
