@@ -13,6 +13,10 @@ std::optional<CoilValues> calculateCoil(const CoilTexts& coil) {
     // Zero itself is refused too, although the window's hint speaks of "zero or more".
     if (!(wireDiameter > 0.0) || !(coilDiameter > 0.0) || !(turns > 0.0)) return std::nullopt;
 
+    return closeWoundCoil(coilDiameter, wireDiameter, turns);
+}
+
+std::optional<CoilValues> closeWoundCoil(double coilDiameter, double wireDiameter, double turns) {
     const double length = turns * wireDiameter;  // close-wound: turn against turn
     const std::optional<CoilResult> result = evaluateCoil(turns, length, coilDiameter);
     if (!result) return std::nullopt;

@@ -30,6 +30,12 @@ struct CoilValues {
 // value exactly when CalculateCommand gives none.
 std::optional<CoilValues> calculateCoil(const CoilTexts& coil);
 
+// The close-wound coil behind 計算, from numbers: length = turns × wire diameter, then the model
+// with these turns, that length and the coil diameter. No value where the model has none; the
+// inputs are not checked (calculateCoil and solveTurns check them first). Everything that
+// computes the inductance of a number of turns calls this, so that all give the same double.
+std::optional<CoilValues> closeWoundCoil(double coilDiameter, double wireDiameter, double turns);
+
 // Reads the wire diameter, the coil diameter and the turns (in that order), derives the length
 // of a close-wound coil (turns × wire diameter) and its inductance.
 //   CalculateCommand({.coilDiameter = "20", .wireDiameter = "1", .turns = "20"})

@@ -27,11 +27,18 @@ struct TurnsPoint {
 
 // The answer for a target:
 //  - whole: the smallest whole number of turns N >= 1 with L(N) >= target;
-//  - below: N − 1 with L(N − 1) < target, present exactly when N > 1, so both neighbours show;
-//  - exact: the smallest double n* > 0 with L(n*) >= target (it may lie below 1).
-// "Smallest" matters where the two forms meet (2·length = coil diameter): the inductance steps
-// there by about a tenth of a per cent, and a target inside that step is answered on the side
-// where it is first reached.
+//  - below: N − 1 with L(N − 1) < target, present when N > 1, so both neighbours show. From
+//    2^53 turns on, where N − 1 is no double, it is the whole double below N. It is missing
+//    also when the model has no value for N − 1, which happens only at sizes where its products
+//    leave the range of a double (a coil diameter beyond about 1e100 mm, or below 1e-161 mm);
+//  - exact: the smallest double n* > 0 with L(n*) >= target (it may lie below 1), to the last
+//    bit: L(n*) >= target > L(the double below n*).
+// "Smallest" matters where the two forms meet (2·length = coil diameter): the logarithmic form
+// starts about a tenth of a per cent above where the rational form ends, and a target inside
+// that step is reached by the first turns of the logarithmic form. Where the model's own
+// intermediate values are subnormal (coil sizes near the ends of the double range) its result
+// moves in coarse, uneven steps; n* is then a double where L crosses the target as above, not
+// necessarily the first.
 struct TurnsAnswer {
     TurnsPoint whole;
     std::optional<TurnsPoint> below;
