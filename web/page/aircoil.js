@@ -2,8 +2,9 @@
 // the C++ core compiled to WebAssembly (aircoil.wasm). The parts: core.js (the core), drawing.js
 // (lines and picture), fit.js (the window on wide and narrow screens), warning.js (the warning
 // box), print_area.js (the printed rows), chart.js (the search's plot), keys.js (Tab and
-// Enter), copy.js (the print area's menu: コピー and リンクをコピー) and address.js (the address
-// that carries the coil). Imported by node as well, for the core alone: the window is set up
+// Enter), copy.js (the print area's menu: コピー, リンクをコピー and ターン数を求める…),
+// turns_panel.js (the panel that finds the turns for a target inductance) and address.js (the
+// address that carries the coil). Imported by node as well, for the core alone: the window is set up
 // only where there is a document.
 
 import { followAddress, rememberCoil } from './address.js';
@@ -11,6 +12,8 @@ import { SEARCH, instantiateCore } from './core.js';
 import { PrintedTable, installCopy } from './copy.js';
 import { searchPlot } from './chart.js';
 import { screenFit } from './fit.js';
+import { turnsPanel } from './turns_panel.js';
+import { TURNS_WINDOW } from './turns_texts.js';
 import { windowKeys } from './keys.js';
 import { printArea } from './print_area.js';
 import { warningBox } from './warning.js';
@@ -133,13 +136,29 @@ function setUpWindow() {
   });
   windowKeys(form);
   screenFit(form);
-  installCopy({ form, table: printedTable, busy: () => warning.showing });
+  const turns = turnsPanel({
+    after: byId('Chart'), texts: TURNS_WINDOW,
+    boxes: { coilDiameter: box('Text1'), wireDiameter: box('Text2'), turns: box('Text4') },
+    calculateButton: /** @type {HTMLButtonElement} */ (byId('Command1')),
+    withCore, warn: () => warning.show(), remember: rememberCoil,
+  });
+  installCopy({
+    form, table: printedTable, busy: () => warning.showing,
+    more: [{ id: 'MenuTurns', caption: TURNS_WINDOW.menuItem, choose: () => turns.open() }],
+  });
   followAddress({
     boxes: {
       coilDiameter: box('Text1'), wireDiameter: box('Text2'), turns: box('Text4'), steps: box('Text8'),
-      length: box('Text3'), inductance: box('Text5'),
+      length: box('Text3'), inductance: box('Text5'), targetInductance: turns.targetBox,
     },
     calculate, search,
+    // An address with L: the panel opens on its answer, and the printed rows go as for 計算.
+    turns: ({ quiet }) => {
+      clearPrinted();
+      turns.open({ focus: false });
+      turns.answer({ quiet });
+    },
+    filled: () => turns.reset(),
   });
 
   // The first frame with the whole window goes out after this animation frame's paint; then the

@@ -183,7 +183,12 @@ export function turnsPanel({ after, texts, boxes, calculateButton, withCore, war
       panel.hidden = false;
       if (focus) target.box.focus();
     },
-    follow,
+    /** The window's coil diameter and wire diameter in the panel's boxes, no answer shown (an
+     *  address has just filled the window's boxes). */
+    reset() {
+      follow();
+      clear();
+    },
     answer,
     /** The box of the target inductance, which the address fills. */
     targetBox: target.box,

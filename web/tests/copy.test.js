@@ -8,7 +8,7 @@ import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { CAPTIONS, REFUSED_TEXT } from '../page/copy.js';
-import { dismissWarnings, printedRows, repo, searchCases, site, typeable, unescapeBytes, watchProblems, windowPainted, withBrowserAndSite } from './support.js';
+import { dismissWarnings, layout, printedRows, repo, searchCases, site, typeable, unescapeBytes, watchProblems, windowPainted, withBrowserAndSite } from './support.js';
 
 const driver = join(site, '..', 'core_driver');
 
@@ -152,10 +152,11 @@ describe('the menu, Ctrl+C and the link', () => {
         items: [...m.children].map((i) => [i.getAttribute('role'), i.textContent, i.getAttribute('aria-disabled')]),
       };
     });
-    assert.deepEqual(menu, { role: 'menu', items: [['menuitem', CAPTIONS.copy, 'true'], ['menuitem', CAPTIONS.copyLink, null]] });
+    assert.deepEqual(menu, { role: 'menu', items: [['menuitem', CAPTIONS.copy, 'true'], ['menuitem', CAPTIONS.copyLink, null],
+      ['menuitem', layout().turnsWindow.menuItem, null]] });
     assert.equal(await focused(), 'MenuCopyLink', 'the first item that can be used has the focus');
-    for (const [key, id] of [['ArrowDown', 'MenuCopy'], ['ArrowDown', 'MenuCopyLink'], ['ArrowUp', 'MenuCopy'],
-      ['Tab', 'MenuCopyLink'], ['Shift+Tab', 'MenuCopy'], ['End', 'MenuCopyLink'], ['Home', 'MenuCopy']]) {
+    for (const [key, id] of [['ArrowDown', 'MenuTurns'], ['ArrowDown', 'MenuCopy'], ['ArrowUp', 'MenuTurns'],
+      ['Tab', 'MenuCopy'], ['Shift+Tab', 'MenuTurns'], ['Home', 'MenuCopy'], ['End', 'MenuTurns'], ['Home', 'MenuCopy']]) {
       await page.keyboard.press(key);
       assert.equal(await focused(), id, key);
     }
