@@ -14,7 +14,7 @@ import { dismissWarnings, layout, openPage, site, values, withBrowserAndSite } f
 const { PATTERN, instantiateCore } = await import(pathToFileURL(join(site, 'aircoil.js')).href);
 const core = await instantiateCore(readFileSync(join(site, 'aircoil.wasm')));
 const TEXTS = layout().turnsWindow;
-const WINDOW_WIDTH = 972;
+const WINDOW_WIDTH = layout().clientArea.pixels.width;  // the window's own width in CSS px
 
 let browser, url;
 withBrowserAndSite((opened) => ({ browser, url } = opened));
