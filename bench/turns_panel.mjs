@@ -6,7 +6,8 @@
 // 2. the page's own measure 'aircoil-turns-answer' (from the click event's time stamp to the end
 //    of its handler), for real mouse clicks sent by the browser's input pipeline;
 // 3. from those real clicks, how many had their next paint 16 ms or more after the click (the
-//    Event Timing API's entries, which Chromium reports from 16 ms up).
+//    Event Timing API's entries, which Chromium reports from 16 ms up), against as many clicks
+//    on the panel's title, which runs nothing: what the browser's frame timing alone gives.
 // Medians; the budget is one frame, 16 ms.
 import { launchBrowser, startServer } from '../web/tests/support.js';
 
@@ -18,7 +19,7 @@ const median = (list) => {
 };
 const ms = (v) => `${v.toFixed(2)} ms`;
 const TARGETS = [
-  ['0.001 µH (N = 1)', '20', '1', '0.001'],
+  ['0.0001 µH (N = 1)', '20', '1', '0.0001'],
   ['10 µH', '20', '1', '10'],
   ['1 H on a thin wire', '20', '0.01', '1e6'],
   ['a subnormal target', '20', '1', '5e-324'],
@@ -62,10 +63,16 @@ for (const viewport of [{ width: 1280, height: 800 }, { width: 360, height: 740 
       measures: performance.getEntriesByName('aircoil-turns-answer').map((e) => e.duration),
       slow: /** @type {any} */ (window).slowPaints,
     }));
+    await page.evaluate(() => { /** @type {any} */ (window).slowPaints = 0; });
+    for (let i = 0; i < clicks; ++i) {
+      await page.click('#TurnsTitle');
+      await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done))));
+    }
+    const idle = await page.evaluate(() => /** @type {any} */ (window).slowPaints);
     const answer = await page.textContent('#TurnsResult p');
     console.log(`${viewport.width} px, ${name}: click to laid out ${ms(median(dispatched))}; real clicks, event to ` +
       `answered ${ms(median(real.measures))} (${real.measures.length}); next paint ≥ 16 ms after the click: ` +
-      `${real.slow} of ${clicks} — ${answer}`);
+      `${real.slow} of ${clicks} (clicks on the title: ${idle}) — ${answer}`);
   }
   await page.context().close();
 }
