@@ -20,6 +20,8 @@ std::string helpText() {
             "  aircoil calc [--tsv] < COILS\n"
             "  aircoil search --coil-diameter TEXT --wire-diameter TEXT --turns TEXT --steps TEXT "
             "[--tsv | --svg]\n"
+            "  aircoil turns --coil-diameter TEXT --wire-diameter TEXT --inductance TEXT [--tsv]\n"
+            "  aircoil turns [--tsv] < TARGETS\n"
             "  aircoil --help | -h\n"
             "  aircoil --version\n\n") +
         QCoreApplication::translate(
@@ -30,14 +32,29 @@ std::string helpText() {
             "  calc           Print the coil length (mm) and then the inductance (uH), one per\n"
             "                 line, as the window's boxes show them after a calculation.\n"
             "  calc < COILS   Without coil options: one coil per line of standard input\n"
-            "                 (coil diameter, wire diameter, turns, separated by tabs or\n"
-            "                 commas; a first line without numbers is a header). Prints one\n"
-            "                 line per coil: the length and the inductance, tab-separated;\n"
-            "                 a refused coil gives empty fields and \"line N: ...\" on\n"
-            "                 standard error.\n"
+            "                 (coil diameter, wire diameter, turns, separated by tabs, else\n"
+            "                 by semicolons, else by commas; fields may be in double quotes;\n"
+            "                 a first line without numbers is a header). Prints one line per\n"
+            "                 line: the length and the inductance, tab-separated; an empty\n"
+            "                 line gives an empty line; a refused coil gives empty fields and\n"
+            "                 \"line N: ...\" on standard error.\n"
             "  search         Print one row per step, as the window prints them: the turn value\n"
             "                 T = turns + step x wire diameter, then the latest inductance of\n"
             "                 the rational form and of the logarithmic form.\n\n") +
+        QCoreApplication::translate(
+            "Help",
+            "Turns for a target inductance:\n"
+            "  turns          Print one line, tab-separated: the smallest whole number of\n"
+            "                 turns N whose inductance reaches the target, its length (mm)\n"
+            "                 and inductance (uH) as the window's boxes show them; N - 1\n"
+            "                 with its length and inductance (empty when N is 1); the exact\n"
+            "                 turns, the smallest number of turns that reaches the target,\n"
+            "                 and its length. --tsv: a header line, then the same as numbers.\n"
+            "  turns < TARGETS  Without coil options: one target per line of standard input\n"
+            "                 (coil diameter, wire diameter, target uH), read as calc reads\n"
+            "                 COILS; prints the line turns prints for each. Refused targets\n"
+            "                 end as refused coils of calc do.\n"
+            "  --inductance TEXT  the target inductance in microhenries (turns only)\n\n") +
         QCoreApplication::translate(
             "Help",
             "Options:\n"
@@ -70,7 +87,8 @@ std::string helpText() {
         QStringLiteral(
             "  aircoil calc --coil-diameter 20 --wire-diameter 1 --turns 20\n"
             "  aircoil search --coil-diameter 20 --wire-diameter 1 --turns 5 --steps 8 --tsv\n"
-            "  printf '20,1,20\\n20,0.5,10\\n' | aircoil calc\n");
+            "  printf '20,1,20\\n20,0.5,10\\n' | aircoil calc\n"
+            "  aircoil turns --coil-diameter 20 --wire-diameter 1 --inductance 10\n");
     QCoreApplication::removeTranslator(&translator);
     return text.toStdString();
 }

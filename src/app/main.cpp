@@ -16,6 +16,7 @@
 #include "cli/arguments.h"
 #include "cli/batch_calculate.h"
 #include "cli/run_commands.h"
+#include "cli/run_turns.h"
 #include "cli/search_svg.h"
 #include "window/form1.h"
 
@@ -73,6 +74,12 @@ int run(int argc, char* argv[]) {
             return cli::runSearch(invocation.coil, invocation.steps, invocation.tsv, output);
         case cli::Mode::CalculateBatch:
             return cli::runCalculateBatch(STDIN_FILENO, invocation.tsv, output);
+        case cli::Mode::Turns:
+            return cli::runTurns({.coilDiameter = invocation.coil.coilDiameter,
+                                  .wireDiameter = invocation.coil.wireDiameter,
+                                  .inductance = invocation.inductance},
+                                 invocation.tsv, output);
+        case cli::Mode::TurnsBatch: return cli::runTurnsBatch(STDIN_FILENO, invocation.tsv, output);
         case cli::Mode::Window: break;
     }
     return cli::kExitOk;

@@ -10,18 +10,19 @@ namespace aircoil::cli {
 namespace {
 
 // The options that carry a text, in the order usage lists them.
-enum class TextOption { CoilDiameter, WireDiameter, Turns, Steps };
+enum class TextOption { CoilDiameter, WireDiameter, Turns, Steps, Inductance };
 
 struct TextOptionEntry {
     std::string_view name;
     TextOption option;
 };
 
-constexpr std::array<TextOptionEntry, 4> kTextOptions{{
+constexpr std::array<TextOptionEntry, 5> kTextOptions{{
     {"--coil-diameter", TextOption::CoilDiameter},
     {"--wire-diameter", TextOption::WireDiameter},
     {"--turns", TextOption::Turns},
     {"--steps", TextOption::Steps},
+    {"--inductance", TextOption::Inductance},
 }};
 
 constexpr std::size_t kQuotedLimit = 60;  // bytes of an argument echoed in a message
@@ -79,19 +80,24 @@ std::optional<TextOption> textOption(std::string_view name) {
     return std::nullopt;
 }
 
-// The options a command needs, and whether it knows --tsv and --svg.
+// The options a command needs, and whether it knows --tsv and --svg. A command with a batch
+// mode reads lines of standard input when none of its options is given.
 struct CommandShape {
     std::string_view name;
     Mode mode;
     std::span<const TextOption> required;
     bool takesTsv;
     bool takesSvg;
+    std::optional<Mode> batchMode = std::nullopt;
+    bool tsvWithOptions = true;  // --tsv also when the options are given
 };
 
 constexpr std::array<TextOption, 3> kCalcOptions{TextOption::CoilDiameter, TextOption::WireDiameter,
                                                  TextOption::Turns};
 constexpr std::array<TextOption, 4> kSearchOptions{
     TextOption::CoilDiameter, TextOption::WireDiameter, TextOption::Turns, TextOption::Steps};
+constexpr std::array<TextOption, 3> kTurnsOptions{TextOption::CoilDiameter,
+                                                  TextOption::WireDiameter, TextOption::Inductance};
 
 std::string_view optionName(TextOption option) {
     return kTextOptions[static_cast<std::size_t>(option)].name;
@@ -104,20 +110,23 @@ bool knows(const CommandShape& shape, TextOption option) {
     return false;
 }
 
-// calc without any coil option reads its coils from standard input; --tsv is for those only.
-std::optional<ParsedArguments> calculateBatch(const CommandShape& shape, CommandOptions& options) {
-    if (shape.mode != Mode::Calculate) return std::nullopt;
+// calc and turns without any coil option read their lines from standard input; calc's --tsv
+// is for those only.
+std::optional<ParsedArguments> readsLines(const CommandShape& shape, CommandOptions& options) {
+    if (!shape.batchMode) return std::nullopt;
     bool anyCoilOption = false;
     for (const TextOption option : shape.required)
         anyCoilOption = anyCoilOption || options.text(option);
-    if (!anyCoilOption) return Invocation{.mode = Mode::CalculateBatch, .tsv = options.tsv};
-    if (options.tsv) return problem("calc: option '--tsv' is for coils read from standard input");
+    if (!anyCoilOption) return Invocation{.mode = *shape.batchMode, .tsv = options.tsv};
+    if (options.tsv && !shape.tsvWithOptions) {
+        return problem("calc: option '--tsv' is for coils read from standard input");
+    }
     return std::nullopt;
 }
 
 // Builds the invocation once every option has been read.
 ParsedArguments finished(const CommandShape& shape, CommandOptions& options) {
-    if (std::optional<ParsedArguments> batch = calculateBatch(shape, options)) {
+    if (std::optional<ParsedArguments> batch = readsLines(shape, options)) {
         return std::move(*batch);
     }
     std::string missing;
@@ -134,11 +143,14 @@ ParsedArguments finished(const CommandShape& shape, CommandOptions& options) {
     Invocation invocation{.mode = shape.mode,
                           .coil = {.coilDiameter = *options.text(TextOption::CoilDiameter),
                                    .wireDiameter = *options.text(TextOption::WireDiameter),
-                                   .turns = *options.text(TextOption::Turns)},
+                                   .turns = {}},
                           .steps = {},
+                          .inductance = {},
                           .tsv = options.tsv,
                           .svg = options.svg};
+    if (shape.mode != Mode::Turns) invocation.coil.turns = *options.text(TextOption::Turns);
     if (shape.mode == Mode::Search) invocation.steps = *options.text(TextOption::Steps);
+    if (shape.mode == Mode::Turns) invocation.inductance = *options.text(TextOption::Inductance);
     return invocation;
 }
 
@@ -266,10 +278,16 @@ ParsedArguments parseArguments(std::span<const std::string_view> arguments) {
     const std::string_view first = arguments.front();
     const std::span<const std::string_view> rest = arguments.subspan(1);
     if (first == "calc") {
-        return parseCommand({"calc", Mode::Calculate, kCalcOptions, true, false}, rest);
+        return parseCommand(
+            {"calc", Mode::Calculate, kCalcOptions, true, false, Mode::CalculateBatch, false},
+            rest);
     }
     if (first == "search") {
         return parseCommand({"search", Mode::Search, kSearchOptions, true, true}, rest);
+    }
+    if (first == "turns") {
+        return parseCommand({"turns", Mode::Turns, kTurnsOptions, true, false, Mode::TurnsBatch},
+                            rest);
     }
     if (first == "--help" || first == "-h") return Invocation{.mode = Mode::Help};
     if (first == "--version") return Invocation{.mode = Mode::Version};

@@ -17,11 +17,12 @@ Modes:
   calc           Print the coil length (mm) and then the inductance (uH), one per
                  line, as the window&apos;s boxes show them after a calculation.
   calc &lt; COILS   Without coil options: one coil per line of standard input
-                 (coil diameter, wire diameter, turns, separated by tabs or
-                 commas; a first line without numbers is a header). Prints one
-                 line per coil: the length and the inductance, tab-separated;
-                 a refused coil gives empty fields and &quot;line N: ...&quot; on
-                 standard error.
+                 (coil diameter, wire diameter, turns, separated by tabs, else
+                 by semicolons, else by commas; fields may be in double quotes;
+                 a first line without numbers is a header). Prints one line per
+                 line: the length and the inductance, tab-separated; an empty
+                 line gives an empty line; a refused coil gives empty fields and
+                 &quot;line N: ...&quot; on standard error.
   search         Print one row per step, as the window prints them: the turn value
                  T = turns + step x wire diameter, then the latest inductance of
                  the rational form and of the logarithmic form.
@@ -34,13 +35,44 @@ Modes:
   calc           コイルの長さ（㎜）とインダクタンス（μＨ）をこの順に一行ずつ、
                  計算のあとウインドウの欄に出るとおりに書き出します。
   calc &lt; COILS   コイルのオプションがないとき: 標準入力の一行に一つずつコイルを
-                 読みます（コイルの直径、線径、巻数をタブかコンマで区切る。数の
-                 ない最初の行は見出し）。コイルごとに長さとインダクタンスを
-                 タブ区切りで一行に書き出します。受け付けられないコイルは空の欄に
-                 なり、標準エラーに「line N: ...」と書きます。
+                 読みます（コイルの直径、線径、巻数をタブで、なければセミコロンで、
+                 それもなければコンマで区切る。欄は二重引用符で囲んでもよい。数の
+                 ない最初の行は見出し）。一行ごとに長さとインダクタンスを
+                 タブ区切りで一行に書き出します。空の行には空の行を書きます。
+                 受け付けられないコイルは空の欄になり、標準エラーに
+                 「line N: ...」と書きます。
   search         一ステップ一行で、ウインドウが印字するとおりに書き出します:
                  ターン値 T = 巻数 + ステップ × 線径、続いて有理式と対数式の
                  それぞれ最新のインダクタンス。
+
+</translation>
+    </message>
+    <message>
+        <source>Turns for a target inductance:
+  turns          Print one line, tab-separated: the smallest whole number of
+                 turns N whose inductance reaches the target, its length (mm)
+                 and inductance (uH) as the window&apos;s boxes show them; N - 1
+                 with its length and inductance (empty when N is 1); the exact
+                 turns, the smallest number of turns that reaches the target,
+                 and its length. --tsv: a header line, then the same as numbers.
+  turns &lt; TARGETS  Without coil options: one target per line of standard input
+                 (coil diameter, wire diameter, target uH), read as calc reads
+                 COILS; prints the line turns prints for each. Refused targets
+                 end as refused coils of calc do.
+  --inductance TEXT  the target inductance in microhenries (turns only)
+
+</source>
+        <translation>目標のインダクタンスになる巻数:
+  turns          タブ区切りで一行に書き出します: インダクタンスが目標に届く
+                 最小の整数の巻数 N、その長さ（㎜）とインダクタンス（μＨ）を
+                 ウインドウの欄に出るとおりに。N - 1 とその長さとインダクタンス
+                 （N が 1 のときは空）。目標に届く最小の巻数（端数つき）と
+                 その長さ。--tsv: 見出し行と、同じものを数値で。
+  turns &lt; TARGETS  コイルのオプションがないとき: 標準入力の一行に一つずつ
+                 目標を読みます（コイルの直径、線径、目標 μＨ。calc が COILS を
+                 読むのと同じ読み方）。それぞれに turns の書き出す行を書きます。
+                 受け付けられない目標は calc の受け付けられないコイルと同じ扱いです。
+  --inductance TEXT  目標のインダクタンス（マイクロヘンリー。turns のみ）
 
 </translation>
     </message>
