@@ -72,6 +72,12 @@ function setUpWindow() {
     plot.clear();
   };
   const windowHeight = layout.clientArea.pixels.height;
+  const turns = turnsPanel({  // ターン数を求める…, opened from the print area's menu
+    after: byId('Chart'), texts: layout.turnsWindow,
+    boxes: { coilDiameter: box('Text1'), wireDiameter: box('Text2'), turns: box('Text4') },
+    calculateButton: /** @type {HTMLButtonElement} */ (byId('Command1')),
+    withCore, warn: () => warning.show(), remember: rememberCoil, tabOut: box('Text1'),
+  });
 
   // The boxes' texts at the moment of the click (text typed with an input method included).
   const coilTexts = () => ({ coilDiameter: box('Text1').value, wireDiameter: box('Text2').value, turns: box('Text4').value });
@@ -121,6 +127,7 @@ function setUpWindow() {
     if (window.closed) return;
     form.hidden = true;
     plot.clear();
+    turns.close();
     byId('Ended').hidden = false;
     byId('Restart').focus();
   };
@@ -144,12 +151,6 @@ function setUpWindow() {
     }
   });
   windowKeys(form);
-  const turns = turnsPanel({
-    after: byId('Chart'), texts: layout.turnsWindow,
-    boxes: { coilDiameter: box('Text1'), wireDiameter: box('Text2'), turns: box('Text4') },
-    calculateButton: /** @type {HTMLButtonElement} */ (byId('Command1')),
-    withCore, warn: () => warning.show(), remember: rememberCoil,
-  });
   installCopy({
     form, table: printedTable, busy: () => warning.showing,
     more: [{ id: 'MenuTurns', caption: layout.turnsWindow.menuItem, choose: () => turns.open() }],

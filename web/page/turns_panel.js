@@ -97,11 +97,12 @@ function button(id, texts) {
  * @property {() => void} warn  the program's warning, as 計算 shows it
  * @property {(inputs: import('./address.js').AddressTexts) => void} remember  writes the inputs
  *   into the address
+ * @property {HTMLElement} tabOut  where Tab goes from the panel's last control: the window's first
  */
 
 /** Builds the panel (hidden until opened) and follows Text1 and Text2.
  *  @param {TurnsWindow} window_ */
-export function turnsPanel({ after, texts, boxes, calculateButton, withCore, warn, remember }) {
+export function turnsPanel({ after, texts, boxes, calculateButton, withCore, warn, remember, tabOut }) {
   const panel = element('section', 'turns-panel');
   panel.id = 'TurnsPanel';
   panel.hidden = true;
@@ -113,7 +114,10 @@ export function turnsPanel({ after, texts, boxes, calculateButton, withCore, war
   const target = field('TurnsInductance', texts.inductance);
   const answerButton = button('TurnsAnswer', texts.answer);
   const applyButton = button('TurnsApply', texts.apply);
-  applyButton.made.disabled = true;
+  // Unusable until there is an answer; aria-disabled rather than disabled, so that a click on it
+  // leaves the focus where it is and keys still reach it, as in the print area's menu.
+  const applyUsable = (/** @type {boolean} */ usable) => applyButton.made.setAttribute('aria-disabled', String(!usable));
+  applyUsable(false);
   const buttons = element('div', 'turns-buttons');
   buttons.append(answerButton.made, applyButton.made, answerButton.note, applyButton.note);
   const result = element('div', 'turns-answer');
@@ -128,7 +132,7 @@ export function turnsPanel({ after, texts, boxes, calculateButton, withCore, war
   const clear = () => {
     shown = null;
     result.replaceChildren();
-    applyButton.made.disabled = true;
+    applyUsable(false);
   };
 
   // The window's coil diameter and wire diameter as typed (or as an address fills them).
@@ -155,19 +159,27 @@ export function turnsPanel({ after, texts, boxes, calculateButton, withCore, war
       }
       shown = { inputs: asked, answer: found };
       result.replaceChildren(...answerLines(texts, found.texts).map((line) => element('p', 'turns-line', line)));
-      applyButton.made.disabled = false;
+      applyUsable(true);
     });
   };
 
   // The coil answered goes into the window (its coil diameter and wire diameter too, should the
   // panel's boxes have been changed since), and 計算 is pressed.
   const apply = () => {
-    if (!shown) return;
+    if (!shown) return;  // no answer: the button is unusable
     boxes.coilDiameter.value = shown.inputs.coilDiameter;
     boxes.wireDiameter.value = shown.inputs.wireDiameter;
     boxes.turns.value = shown.answer.texts.whole.turns;
     calculateButton.click();
   };
+
+  // Tab from the last control goes round to the window, which lies before the panel, rather
+  // than out of the page.
+  panel.addEventListener('keydown', (event) => {
+    if (event.key !== 'Tab' || event.shiftKey || event.isComposing || document.activeElement !== applyButton.made) return;
+    event.preventDefault();
+    tabOut.focus();
+  });
 
   answerButton.made.addEventListener('click', (event) => {
     answer();
@@ -182,6 +194,10 @@ export function turnsPanel({ after, texts, boxes, calculateButton, withCore, war
     open({ focus = true } = {}) {
       panel.hidden = false;
       if (focus) target.box.focus();
+    },
+    /** Hides the panel (the program has ended); its boxes and answer stay for another opening. */
+    close() {
+      panel.hidden = true;
     },
     /** The window's coil diameter and wire diameter in the panel's boxes, no answer shown (an
      *  address has just filled the window's boxes). */

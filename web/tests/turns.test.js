@@ -116,6 +116,8 @@ describe('the panel by keys and by clicks', () => {
     assert.deepEqual(await values(page, 'Text1', 'Text2', 'Text4', 'Text5', 'Text3'),
       ['20', '1', N, calculated.inductance, calculated.length]);
     assert.equal(new URL(page.url()).hash, `#b=20&d=1&n=${N}`, '計算 wrote the address as a press of 計算 does');
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(page), 'Text1', 'Tab from the panel\'s last control goes round to the window');
     assert.deepEqual(page.problems, []);
   });
 
@@ -145,7 +147,7 @@ describe('the panel by keys and by clicks', () => {
       const asRead = { ...coil, target: String(core.readNumber(coil.target)) };
       assert.deepEqual(lines, expectedLines(asRead, lines));
       assert.equal(lines.length, readLine(TEXTS.whole, lines[1]).turns === '1' ? 3 : 4, 'N − 1 shown exactly when N > 1');
-      assert.equal(await page.isEnabled('#TurnsApply'), true);
+      assert.equal(await page.getAttribute('#TurnsApply', 'aria-disabled'), 'false');
     });
   }
 
@@ -164,8 +166,12 @@ describe('the panel by keys and by clicks', () => {
       assert.equal(await dismissWarnings(page, 'click'), layout().warning.repeats);
       assert.equal(await page.textContent('#WarningText'), layout().warning.text);
       assert.deepEqual(await answerShown(page), [], 'no answer for what was refused');
-      assert.equal(await page.isEnabled('#TurnsApply'), false);
+      assert.equal(await page.getAttribute('#TurnsApply', 'aria-disabled'), 'true');
       assert.equal(await focused(page), 'TurnsAnswer', 'the focus is back on 求める');
+      const boxes = await values(page, 'Text1', 'Text2', 'Text4');
+      await page.click('#TurnsApply', { force: true });  // no answer: nothing happens
+      assert.deepEqual(await values(page, 'Text1', 'Text2', 'Text4'), boxes);
+      assert.equal(await warningOpen(page), false);
     });
   }
 
@@ -182,6 +188,15 @@ describe('the panel by keys and by clicks', () => {
     assert.equal(await page.getAttribute('#TurnsResult', 'aria-label'), TEXTS.answerName);
     assert.deepEqual(page.problems, []);
   });
+});
+
+test('終わり in a tab that cannot close takes the panel away with the window', async () => {
+  const page = await openPage(browser, `${url}#b=20&d=1&L=10`);
+  await page.evaluate(() => history.pushState(null, '', '?ended'));  // with history, the tab cannot close
+  await page.click('#Command2');
+  assert.deepEqual(await page.evaluate(() => ['Form1', 'TurnsPanel', 'Ended'].map((id) => document.getElementById(id).hidden)),
+    [true, true, false]);
+  await page.context().close();
 });
 
 describe('the address carries the target', () => {
