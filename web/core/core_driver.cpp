@@ -10,6 +10,7 @@
 //                                 drawing (aircoil_search_chart), the rows' text and their TSV
 //                                 (aircoil_search_text, aircoil_search_tsv), each as hex of its
 //                                 bytes
+//   T coil wire inductance     -> "R" and the answer of aircoil_turns as hex of its bytes, or "W"
 //   N text                     -> the bits of readNumber(text)
 //   L bits                     -> the bits of the core's log of the double, "nan" for any NaN
 //                                 (whose sign and payload the two C libraries choose apart)
@@ -134,6 +135,12 @@ std::string answer(const std::vector<std::string>& f) {
         out += '\t' + hexOf(output());
         aircoil_search_tsv();
         return out + '\t' + hexOf(output());
+    }
+    if (kind == "T") {
+        setInput(kSlotCoilDiameter, f.at(1));
+        setInput(kSlotWireDiameter, f.at(2));
+        setInput(kSlotInductance, f.at(3));
+        return aircoil_turns() ? "R\t" + hexOf(output()) : "W";
     }
     if (kind == "N") {
         setInput(kSlotCoilDiameter, f.at(1));

@@ -3,13 +3,15 @@
 // core compiled to WebAssembly (aircoil.wasm). start.js, the page's first script, sets the
 // window up with this module once the first frame is out; the core is fetched then. The parts: core.js (the core), layout.js (the layout table), warning.js (the warning box),
 // print_area.js (the printed rows), chart.js (the search's plot), keys.js (Tab and Enter),
-// copy.js (the print area's menu: コピー and リンクをコピー) and address.js (the address that
+// copy.js (the print area's menu: コピー, リンクをコピー and ターン数を求める…), turns_panel.js
+// (the panel that finds the turns for a target inductance) and address.js (the address that
 // carries the coil). Imported by node as well, for the core alone.
 
 import { followAddress, rememberCoil } from './address.js';
 import { SEARCH, instantiateCore } from './core.js';
 import { installCopy } from './copy.js';
 import { searchPlot } from './chart.js';
+import { turnsPanel } from './turns_panel.js';
 import { windowKeys } from './keys.js';
 import { layout } from './layout.js';
 import { printArea } from './print_area.js';
@@ -72,6 +74,12 @@ export function setUpWindow(early = []) {
     plot.clear();
   };
   const windowHeight = layout.clientArea.pixels.height;
+  const turns = turnsPanel({  // ターン数を求める…, opened from the print area's menu
+    after: byId('Chart'), texts: layout.turnsWindow,
+    boxes: { coilDiameter: box('Text1'), wireDiameter: box('Text2'), turns: box('Text4') },
+    calculateButton: /** @type {HTMLButtonElement} */ (byId('Command1')),
+    withCore, warn: () => warning.show(), remember: rememberCoil, tabOut: box('Text1'),
+  });
 
   // The boxes' texts at the moment of the click (text typed with an input method included), by
   // box.
@@ -122,6 +130,7 @@ export function setUpWindow(early = []) {
     if (window.closed) return;
     form.hidden = true;
     plot.clear();
+    turns.close();
     byId('Ended').hidden = false;
     byId('Restart').focus();
   };
@@ -145,13 +154,23 @@ export function setUpWindow(early = []) {
     }
   });
   windowKeys(form);
-  installCopy({ form, printed: () => printedBy?.printedRows() ?? null, busy: () => warning.showing });
+  installCopy({
+    form, printed: () => printedBy?.printedRows() ?? null, busy: () => warning.showing,
+    more: [{ id: 'MenuTurns', caption: layout.turnsWindow.menuItem, choose: () => turns.open() }],
+  });
   followAddress({
     boxes: {
       coilDiameter: box('Text1'), wireDiameter: box('Text2'), turns: box('Text4'), steps: box('Text8'),
-      length: box('Text3'), inductance: box('Text5'),
+      length: box('Text3'), inductance: box('Text5'), targetInductance: turns.targetBox,
     },
     calculate, search,
+    // An address with L: the panel opens on its answer, and the printed rows go as for 計算.
+    turns: ({ quiet }) => {
+      clearPrinted();
+      turns.open({ focus: false });
+      turns.answer({ quiet });
+    },
+    filled: () => turns.reset(),
   });
 
   // The first frame is out: the core is fetched and compiled (the page's load event does not

@@ -82,13 +82,19 @@ function menuItem(caption) {
  * @property {() => import('./core.js').PrintedRows | null} printed  the rows printed, as the core
  *   keeps them for コピー; null while none are
  * @property {() => boolean} busy  true while the warning is open
+ * @property {MenuChoice[]} [more]  items after リンクをコピー
+ */
+
+/**
+ * An item of the menu that opens something of the page's own.
+ * @typedef {{ id: string, caption: string, choose: () => void }} MenuChoice
  */
 
 /**
  * Sets up the menu, Ctrl+C and the refusal message.
  * @param {CopyWindow} window_
  */
-export function installCopy({ form, printed, busy }) {
+export function installCopy({ form, printed, busy, more = [] }) {
   const host = /** @type {HTMLElement} */ (document.getElementById('Frame')?.parentElement ?? document.body);
   const menu = document.createElement('div');
   menu.id = 'PrintMenu';
@@ -100,7 +106,8 @@ export function installCopy({ form, printed, busy }) {
   const linkItem = menuItem(CAPTIONS.copyLink);
   copyItem.id = 'MenuCopy';
   linkItem.id = 'MenuCopyLink';
-  const items = [copyItem, linkItem];
+  const moreItems = more.map(({ id, caption }) => Object.assign(menuItem(caption), { id }));
+  const items = [copyItem, linkItem, ...moreItems];
   menu.append(...items);
 
   const message = document.createElement('div');
@@ -154,8 +161,11 @@ export function installCopy({ form, printed, busy }) {
   const activate = (item) => {
     if (item.getAttribute('aria-disabled') === 'true') return;
     close(true);
-    const data = item === copyItem ? rows() : { 'text/plain': window.location.href };
-    if (data) copy(data);
+    if (item === copyItem) {
+      const data = rows();
+      if (data) copy(data);
+    } else if (item === linkItem) copy({ 'text/plain': window.location.href });
+    else more[moreItems.indexOf(item)].choose();
   };
 
   for (const item of items) item.addEventListener('click', () => activate(item));

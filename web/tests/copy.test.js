@@ -154,10 +154,11 @@ describe('the menu, Ctrl+C and the link', () => {
         items: [...m.children].map((i) => [i.getAttribute('role'), i.textContent, i.getAttribute('aria-disabled')]),
       };
     });
-    assert.deepEqual(menu, { role: 'menu', items: [['menuitem', copyCaption, 'true'], ['menuitem', copyLinkCaption, null]] });
+    assert.deepEqual(menu, { role: 'menu', items: [['menuitem', copyCaption, 'true'], ['menuitem', copyLinkCaption, null],
+      ['menuitem', layout().turnsWindow.menuItem, null]] });
     assert.equal(await focused(), 'MenuCopyLink', 'the first item that can be used has the focus');
-    for (const [key, id] of [['ArrowDown', 'MenuCopy'], ['ArrowDown', 'MenuCopyLink'], ['ArrowUp', 'MenuCopy'],
-      ['Tab', 'MenuCopyLink'], ['Shift+Tab', 'MenuCopy'], ['End', 'MenuCopyLink'], ['Home', 'MenuCopy']]) {
+    for (const [key, id] of [['ArrowDown', 'MenuTurns'], ['ArrowDown', 'MenuCopy'], ['ArrowUp', 'MenuTurns'],
+      ['Tab', 'MenuCopy'], ['Shift+Tab', 'MenuTurns'], ['Home', 'MenuCopy'], ['End', 'MenuTurns'], ['Home', 'MenuCopy']]) {
       await page.keyboard.press(key);
       assert.equal(await focused(), id, key);
     }
