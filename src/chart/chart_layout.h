@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "chart/search_chart.h"
+#include "layout/languages.h"
 #include "layout/layout.h"
 
 namespace aircoil::chart_layout {
@@ -37,11 +38,12 @@ inline constexpr layout::Rgb kBackgroundColour{0xFF, 0xFF, 0xFF};
 inline constexpr layout::Rgb kAxisColour{0x00, 0x00, 0x00};
 inline constexpr layout::Rgb kGridColour{0xDD, 0xDD, 0xDD};
 
-inline constexpr std::string_view kTurnAxisTitle = "巻数 T";
-inline constexpr std::string_view kInductanceAxisTitle = "インダクタンス μＨ";
+// The Japanese texts; both languages are in the layout table (languages.h).
+inline constexpr std::string_view kTurnAxisTitle = layout::kTurnAxisTitles.japanese;
+inline constexpr std::string_view kInductanceAxisTitle = layout::kInductanceAxisTitles.japanese;
 // Each form by the condition under which it applies (a the coil length, b its diameter).
-inline constexpr std::string_view kRationalLegend = "2a ≤ b";
-inline constexpr std::string_view kLogarithmicLegend = "2a > b";
+inline constexpr std::string_view kRationalLegend = layout::kRationalLegends.japanese;
+inline constexpr std::string_view kLogarithmicLegend = layout::kLogarithmicLegends.japanese;
 
 // The plot area inside a drawing: where the axes' ends lie, in logical pixels from the
 // drawing's top left corner.

@@ -26,6 +26,24 @@
 //   image1                 {"name", "accessibleName", "twips": rect, "pixels": rect,
 //                           "shapes": [{"kind": "ellipse" | "segment", "x1", "y1", "x2", "y2"}]}
 //                          (shapes in the picture's own pixel columns and rows)
+// The words in both languages (languages.h). The keys above hold the Japanese, the window as
+// it has always been; these hold both, by language code, "ja" and "en":
+//   languages              ["ja", "en"]
+//   defaultLanguage        "ja", whatever the system's or the browser's language
+//   leastEnglishPoints     the smallest size an English caption is given to make it fit
+//   controls[].texts       {"ja": captionTexts, "en": captionTexts}, where captionTexts is
+//                          {"caption", "font": {"points", "bold"} as above, "accessibleName",
+//                          "accessibleDescription"}; an English caption too long for its box
+//                          at the control's font has a smaller "points" of its own, and a
+//                          caption may hold "\n" where it takes two lines
+//   image1.texts           {"ja": {"accessibleName"}, "en": {...}}
+//   texts                  {"ja": words, "en": words}, where words is
+//     {"windowTitle", "warning": {"text", "title", "ok"},
+//      "menu": {"copy", "chart", "copyLink", "language"} (the print area's menu; "chart" is
+//      also the plot window's title, "language" the item that switches to the other language),
+//      "chart": {"turnAxis", "inductanceAxis", "rationalLegend", "logarithmicLegend"},
+//      "product": {"name", "shortName", "summary"} (menus, software centres, the manifest),
+//      "page": {"description", "ended", "restart", "coreFailed", "clipboardRefused"}}
 
 #include <array>
 #include <charconv>
@@ -37,6 +55,7 @@
 #include <string_view>
 
 #include "layout/coil_drawing.h"
+#include "layout/languages.h"
 #include "layout/layout.h"
 
 namespace {
@@ -181,6 +200,22 @@ Json font(FontEntry entry) {
     return "{\"points\": " + points + ", \"bold\": " + boolean(entry.bold) + "}";
 }
 
+// A control's words in each language.
+Json controlTexts(const ControlEntry& entry, int depth) {
+    Object byLanguage(depth);
+    for (const Language language : kLanguages) {
+        const ControlTexts texts = aircoil::layout::controlTexts(entry, language);
+        byLanguage.add(languageCode(language),
+                       Object(depth + 1)
+                           .add("caption", quoted(texts.caption))
+                           .add("font", font(texts.font))
+                           .add("accessibleName", quoted(texts.accessibleName))
+                           .add("accessibleDescription", quoted(texts.accessibleDescription))
+                           .str());
+    }
+    return byLanguage.str();
+}
+
 // One control; a new column of ControlEntry is one more add() here.
 Json control(const ControlEntry& entry, std::optional<int> focusIndex, int depth) {
     const std::optional<std::string_view> role = roleName(entry.role);
@@ -199,6 +234,7 @@ Json control(const ControlEntry& entry, std::optional<int> focusIndex, int depth
         .add("accessibleDescription", quoted(entry.accessibleDescription))
         .add("band", quoted(bandName(entry.band)))
         .add("sharesRow", boolean(sharesRow(entry.band)))
+        .add("texts", controlTexts(entry, depth + 1))
         .str();
 }
 
@@ -241,6 +277,13 @@ Json image1(int depth) {
         .add("twips", twips(kImage1))
         .add("pixels", pixels(kImage1))
         .add("shapes", array(shapes, depth + 1))
+        .add("texts",
+             Object(depth + 1)
+                 .add("ja",
+                      "{\"accessibleName\": " + quoted(kImage1Name.in(Language::Japanese)) + "}")
+                 .add("en",
+                      "{\"accessibleName\": " + quoted(kImage1Name.in(Language::English)) + "}")
+                 .str())
         .str();
 }
 
@@ -254,6 +297,51 @@ Json colours(int depth) {
         .add("highlight", hex(kHighlightColour))
         .add("disabledText", hex(kDisabledTextColour))
         .str();
+}
+
+// The window's other words in one language.
+Json words(Language language, int depth) {
+    const auto text = [language](const Bilingual& words) { return quoted(words.in(language)); };
+    return Object(depth)
+        .add("windowTitle", text(kWindowTitle))
+        .add("warning", Object(depth + 1)
+                            .add("text", text(kWarning))
+                            .add("title", text(kWarningTitle))
+                            .add("ok", text(kWarningOk))
+                            .str())
+        .add("menu", Object(depth + 1)
+                         .add("copy", text(kCopyItem))
+                         .add("chart", text(kChartItem))
+                         .add("copyLink", text(kCopyLinkItem))
+                         .add("language", text(kLanguageItem))
+                         .str())
+        .add("chart", Object(depth + 1)
+                          .add("turnAxis", text(kTurnAxisTitles))
+                          .add("inductanceAxis", text(kInductanceAxisTitles))
+                          .add("rationalLegend", text(kRationalLegends))
+                          .add("logarithmicLegend", text(kLogarithmicLegends))
+                          .str())
+        .add("product", Object(depth + 1)
+                            .add("name", text(kProductName))
+                            .add("shortName", text(kShortName))
+                            .add("summary", text(kSummary))
+                            .str())
+        .add("page", Object(depth + 1)
+                         .add("description", text(kPageDescription))
+                         .add("ended", text(kPageEnded))
+                         .add("restart", text(kPageRestart))
+                         .add("coreFailed", text(kPageCoreFailed))
+                         .add("clipboardRefused", text(kPageClipboardRefused))
+                         .str())
+        .str();
+}
+
+Json languageCodes() {
+    std::string codes;
+    for (const Language language : kLanguages) {
+        codes += (codes.empty() ? "" : ", ") + quoted(languageCode(language));
+    }
+    return "[" + codes + "]";
 }
 
 Json table() {
@@ -276,6 +364,13 @@ Json table() {
                .add("controls", controls(1))
                .add("lines", lines(1))
                .add("image1", image1(1))
+               .add("languages", languageCodes())
+               .add("defaultLanguage", quoted(languageCode(kDefaultLanguage)))
+               .add("leastEnglishPoints", number(kLeastEnglishPoints))
+               .add("texts", Object(1)
+                                 .add("ja", words(Language::Japanese, 2))
+                                 .add("en", words(Language::English, 2))
+                                 .str())
                .str() +
            "\n";
 }

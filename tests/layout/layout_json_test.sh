@@ -42,3 +42,21 @@ check "every control in a narrow-screen part; only 計算 shares a row" \
    and ([.controls[] | select(.sharesRow) | .name] == ["Command1"])'
 check "Japanese captions arrive as UTF-8 text" \
   '(.controls[] | select(.name == "Label3") | .caption) == "線径" and .warning.repeats == 3'
+check "both languages, Japanese the default" '.languages == ["ja", "en"] and .defaultLanguage == "ja"'
+check "the Japanese texts are the window's own captions, names and fonts" '
+  all(.controls[]; .texts.ja.caption == .caption and .texts.ja.font == .font
+      and .texts.ja.accessibleName == .accessibleName
+      and .texts.ja.accessibleDescription == .accessibleDescription)'
+check "every label and button has an English caption, every box and button an English name" '
+  all(.controls[]; (.kind == "textBox" or (.texts.en.caption | length > 0))
+      and (.kind == "label" or (.texts.en.accessibleName | length > 0)))'
+check "an English caption is never drawn smaller than the least size" '
+  .leastEnglishPoints as $least
+  | all(.controls[]; .texts.en.font.points == null or .texts.en.font.points >= $least)'
+check "an English caption keeps the control's weight" 'all(.controls[]; .texts.en.font.bold == .font.bold)'
+check "the other words: the same keys in both languages, none empty" '
+  (.texts.ja | [paths(scalars)]) == (.texts.en | [paths(scalars)])
+  and all(.texts[] | .. | scalars; length > 0)'
+check "the menu item names the other language, the warning is the window's" '
+  .texts.ja.menu.language == "English" and .texts.en.menu.language == "日本語"
+  and .texts.ja.warning.text == .warning.text and .texts.ja.menu.copy == .copyCaption'
