@@ -18,6 +18,20 @@ std::size_t longestLabel(const ChartAxis& axis) {
 
 constexpr NumberPattern kTurnValuePattern = fixedPattern("###.##");
 
+// The words that join a description's numbers, in each language.
+struct DescriptionWords {
+    std::string_view afterRange;   // after the turn range, before the point count
+    std::string_view points;       // after the point count: the sentence's end
+    std::string_view logarithmic;  // the inductance sentence's end on a logarithmic axis
+    std::string_view end;          // any other sentence's end
+};
+constexpr DescriptionWords kJapaneseWords{"、", " 点。", "（対数目盛）。", "。"};
+constexpr DescriptionWords kEnglishWords{", ", " points. ", " (logarithmic scale). ", ". "};
+
+// An axis title's words before its unit ("インダクタンス μＨ": "インダクタンス"), and its unit.
+std::string_view titleWords(std::string_view title) { return title.substr(0, title.rfind(' ')); }
+std::string_view titleUnit(std::string_view title) { return title.substr(title.rfind(' ') + 1); }
+
 std::string turnsText(double value) { return formatNumber(value, kTurnValuePattern).value_or(""); }
 std::string inductanceText(double value) {
     return formatNumber(value, kInductancePattern).value_or("");
@@ -43,26 +57,34 @@ PlotPosition plotPosition(const SearchChart& chart, const PlotArea& area, double
             area.bottom() - chart.inductanceAxis.fraction(microhenries) * area.height};
 }
 
-std::string chartDescription(const SearchChart& chart) {
+std::string chartDescription(const SearchChart& chart, layout::Language language) {
+    const DescriptionWords& words =
+        language == layout::Language::English ? kEnglishWords : kJapaneseWords;
+    const std::string_view inductanceTitle = layout::kInductanceAxisTitles.in(language);
     const auto [least, most] = std::minmax_element(
         chart.points.begin(), chart.points.end(),
         [](const ChartPoint& a, const ChartPoint& b) { return a.microhenries < b.microhenries; });
-    std::string text =
-        std::string(kTurnAxisTitle) + " " + turnsText(chart.points.front().turnValue) + " … " +
-        turnsText(chart.points.back().turnValue) + "、" + std::to_string(chart.points.size()) +
-        " 点。" + std::string(kInductanceAxisTitle.substr(0, kInductanceAxisTitle.find(' '))) +
-        " " + inductanceText(least->microhenries) + " … " + inductanceText(most->microhenries) +
-        " μＨ";
-    text += chart.inductanceAxis.scale == AxisScale::Logarithmic ? "（対数目盛）。" : "。";
+    std::string text = std::string(layout::kTurnAxisTitles.in(language)) + " " +
+                       turnsText(chart.points.front().turnValue) + " … " +
+                       turnsText(chart.points.back().turnValue) + std::string(words.afterRange) +
+                       std::to_string(chart.points.size()) + std::string(words.points) +
+                       std::string(titleWords(inductanceTitle)) + " " +
+                       inductanceText(least->microhenries) + " … " +
+                       inductanceText(most->microhenries) + " " +
+                       std::string(titleUnit(inductanceTitle));
+    text += chart.inductanceAxis.scale == AxisScale::Logarithmic ? words.logarithmic : words.end;
     for (std::size_t k = 0; k < chart.lines.size(); ++k) {
         const ChartLine& line = chart.lines[k];
         // A stretch after the first starts on the previous form's last point.
         const std::size_t first = k == 0 ? line.first : line.first + 1;
-        text += std::string(line.regime == CoilRegime::RationalForm ? kRationalLegend
-                                                                    : kLogarithmicLegend) +
-                ": T " + turnsText(chart.points[first].turnValue) + " … " +
-                turnsText(chart.points[line.last].turnValue) + "。";
+        const layout::Bilingual& legend = line.regime == CoilRegime::RationalForm
+                                              ? layout::kRationalLegends
+                                              : layout::kLogarithmicLegends;
+        text += std::string(legend.in(language)) + ": T " +
+                turnsText(chart.points[first].turnValue) + " … " +
+                turnsText(chart.points[line.last].turnValue) + std::string(words.end);
     }
+    while (!text.empty() && text.back() == ' ') text.pop_back();
     return text;
 }
 

@@ -32,22 +32,25 @@ void addInductanceAxis(ChartScene& scene, const SearchChart& chart) {
     }
 }
 
-void addFrameAndTitles(ChartScene& scene) {
+void addFrameAndTitles(ChartScene& scene, layout::Language language) {
     const PlotArea& plot = scene.plot;
     scene.lines.push_back({plot.left, plot.top, plot.left, plot.bottom(), kAxisColour});
     scene.lines.push_back({plot.left, plot.bottom(), plot.right(), plot.bottom(), kAxisColour});
     scene.texts.push_back({plot.left + plot.width / 2, scene.height - kGap - 2.0,
-                           std::string(kTurnAxisTitle), TextAnchor::Middle});
+                           std::string(layout::kTurnAxisTitles.in(language)), TextAnchor::Middle});
     scene.texts.push_back({kGap + kFontPixels, plot.top + plot.height / 2,
-                           std::string(kInductanceAxisTitle), TextAnchor::Middle, true});
+                           std::string(layout::kInductanceAxisTitles.in(language)),
+                           TextAnchor::Middle, true});
 }
 
-void addLegend(ChartScene& scene) {
+void addLegend(ChartScene& scene, layout::Language language) {
     const double y = scene.plot.top / 2;
     double x = scene.plot.left;
     for (const CoilRegime regime : {CoilRegime::RationalForm, CoilRegime::LogarithmicForm}) {
-        const std::string_view label =
-            regime == CoilRegime::RationalForm ? kRationalLegend : kLogarithmicLegend;
+        const std::string_view label = (regime == CoilRegime::RationalForm
+                                            ? layout::kRationalLegends
+                                            : layout::kLogarithmicLegends)
+                                           .in(language);
         scene.curves.push_back({regime, {{x, y}, {x + kLegendLineLength, y}}, true});
         scene.markers.push_back({regime, x + kLegendLineLength / 2, y, true});
         x += kLegendLineLength + kGap;
@@ -73,14 +76,15 @@ void addCurve(ChartScene& scene, const SearchChart& chart) {
 
 }  // namespace
 
-ChartScene chartScene(const std::optional<SearchChart>& chart, double width, double height) {
+ChartScene chartScene(const std::optional<SearchChart>& chart, double width, double height,
+                      layout::Language language) {
     const SearchChart blank{};
     const SearchChart& shown = chart ? *chart : blank;
     ChartScene scene{width, height, plotArea(shown, width, height), {}, {}, {}, {}};
     addTurnAxis(scene, shown);
     addInductanceAxis(scene, shown);
-    addFrameAndTitles(scene);
-    addLegend(scene);
+    addFrameAndTitles(scene, language);
+    addLegend(scene, language);
     addCurve(scene, shown);
     return scene;
 }

@@ -116,9 +116,12 @@ AIRCOIL_EXPORT int aircoil_search_row_tsv() {
     return 1;
 }
 
-AIRCOIL_EXPORT void aircoil_search_chart(double width, double height) {
+AIRCOIL_EXPORT void aircoil_search_chart(double width, double height, int english) {
+    const aircoil::layout::Language language =
+        english == 1 ? aircoil::layout::Language::English : aircoil::layout::Language::Japanese;
     const std::optional<aircoil::SearchChart> chart = aircoil::makeSearchChart(chartPoints);
-    output = aircoil::web::sceneText(chart, aircoil::chartScene(chart, width, height));
+    output = aircoil::web::sceneText(chart, aircoil::chartScene(chart, width, height, language),
+                                     language);
 }
 
 AIRCOIL_EXPORT void aircoil_search_tsv_header() { output = aircoil::kSearchTsvHeader; }

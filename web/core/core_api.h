@@ -35,8 +35,9 @@ int aircoil_search_status();
 // 1 right after aircoil_search_next gave a row, else 0 (and an empty output).
 int aircoil_search_row_tsv();
 // The chart of the rows aircoil_search_next has given since the search started, as a drawing of
-// `width` × `height` logical pixels, in the output (see scene_text.h).
-void aircoil_search_chart(double width, double height);
+// `width` × `height` logical pixels, in the output (see scene_text.h); its words in English
+// when `english` is 1, else in Japanese.
+void aircoil_search_chart(double width, double height, int english);
 // The first line of that tab-separated form, no line break, in the output.
 void aircoil_search_tsv_header();
 

@@ -123,7 +123,7 @@ std::string answer(const std::vector<std::string>& f) {
         }
         out += std::to_string(aircoil_search_status());
         if (kind == "S") return out;
-        aircoil_search_chart(std::stod(f.at(6)), std::stod(f.at(7)));
+        aircoil_search_chart(std::stod(f.at(6)), std::stod(f.at(7)), 0);
         return out + '\t' + hexOf(output());
     }
     if (kind == "N") {

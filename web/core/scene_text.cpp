@@ -61,7 +61,8 @@ void addAxis(std::string& out, std::string_view name, const ChartAxis& axis) {
 
 }  // namespace
 
-std::string sceneText(const std::optional<SearchChart>& chart, const ChartScene& scene) {
+std::string sceneText(const std::optional<SearchChart>& chart, const ChartScene& scene,
+                      layout::Language language) {
     std::string out = "size\t" + number(scene.width) + '\t' + number(scene.height) + '\n';
     out += "style\t" + number(kFontPixels) + '\t' + number(kLineWidth) + '\t' +
            number(kMarkerRadius) + '\t' + number(kDash[0]) + '\t' + number(kDash[1]) + '\t' +
@@ -72,7 +73,7 @@ std::string sceneText(const std::optional<SearchChart>& chart, const ChartScene&
     if (chart) {
         addAxis(out, "turn", chart->turnAxis);
         addAxis(out, "inductance", chart->inductanceAxis);
-        out += "description\t" + field(chartDescription(*chart)) + '\n';
+        out += "description\t" + field(chartDescription(*chart, language)) + '\n';
     }
     for (const SceneLine& line : scene.lines) {
         out += "line\t" + number(line.x1) + '\t' + number(line.y1) + '\t' + number(line.x2) + '\t' +

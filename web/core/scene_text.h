@@ -20,6 +20,8 @@
 
 namespace aircoil::web {
 
-std::string sceneText(const std::optional<SearchChart>& chart, const ChartScene& scene);
+// `language`: the description's (the scene's texts are already in it).
+std::string sceneText(const std::optional<SearchChart>& chart, const ChartScene& scene,
+                      layout::Language language = layout::kDefaultLanguage);
 
 }  // namespace aircoil::web

@@ -2,8 +2,8 @@
 // the C++ core compiled to WebAssembly (aircoil.wasm). The parts: core.js (the core), drawing.js
 // (lines and picture), fit.js (the window on wide and narrow screens), warning.js (the warning
 // box), print_area.js (the printed rows), chart.js (the search's plot), keys.js (Tab and
-// Enter), copy.js (the print area's menu: コピー and リンクをコピー) and address.js (the address
-// that carries the coil). Imported by node as well, for the core alone: the window is set up
+// Enter), copy.js (the print area's menu: コピー and リンクをコピー), language.js (Japanese or
+// English, the menu's third item) and address.js (the address that carries the coil). Imported by node as well, for the core alone: the window is set up
 // only where there is a document.
 
 import { followAddress, rememberCoil } from './address.js';
@@ -12,6 +12,7 @@ import { PrintedTable, installCopy } from './copy.js';
 import { searchPlot } from './chart.js';
 import { screenFit } from './fit.js';
 import { windowKeys } from './keys.js';
+import { pageLanguage } from './language.js';
 import { printArea } from './print_area.js';
 import { warningBox } from './warning.js';
 
@@ -54,6 +55,8 @@ function setUpWindow() {
   const printed = printArea(byId('PrintArea'));
   const printedTable = new PrintedTable();  // the printed rows as コピー gives them
   const plot = searchPlot(/** @type {HTMLCanvasElement} */ (byId('Chart')));  // the printed rows' plot
+  // Japanese or English from the start; the plot's texts follow a switch.
+  const language = pageLanguage(() => plot.redraw());
   const clearPrinted = () => {
     printed.clear();
     printedTable.clear();
@@ -94,7 +97,7 @@ function setUpWindow() {
         if (line?.pieces.length) printedTable.addRow(core, line.pieces);
         return line;
       }, windowHeight);
-      plot.show((width, height) => core.searchChart(width, height));
+      plot.show((width, height) => core.searchChart(width, height, language.current));
       if (run.status !== SEARCH.stopped) return;
       // From an address nothing warns: the rows go again, in the same task, before any paint.
       if (quiet) clearPrinted();
@@ -133,7 +136,11 @@ function setUpWindow() {
   });
   windowKeys(form);
   screenFit(form);
-  installCopy({ form, table: printedTable, busy: () => warning.showing });
+  installCopy({
+    form, table: printedTable, busy: () => warning.showing,
+    more: [{ id: 'MenuLanguage', run: () => language.toggle() }],
+  });
+  language.refresh();  // the menu's items
   followAddress({
     boxes: {
       coilDiameter: box('Text1'), wireDiameter: box('Text2'), turns: box('Text4'), steps: box('Text8'),

@@ -116,13 +116,15 @@ function menuItem(caption) {
  * @property {HTMLElement} form  the window; its background is the print area
  * @property {PrintedTable} table  the rows printed
  * @property {() => boolean} busy  true while the warning is open
+ * @property {{ id: string, run: () => void }[]} [more]  further items after the two, by id; their
+ *   captions are set by their owners (language.js)
  */
 
 /**
  * Sets up the menu, Ctrl+C and the refusal message.
  * @param {CopyWindow} window_
  */
-export function installCopy({ form, table, busy }) {
+export function installCopy({ form, table, busy, more = [] }) {
   const host = /** @type {HTMLElement} */ (document.getElementById('Frame')?.parentElement ?? document.body);
   const menu = document.createElement('div');
   menu.id = 'PrintMenu';
@@ -134,13 +136,19 @@ export function installCopy({ form, table, busy }) {
   const linkItem = menuItem(CAPTIONS.copyLink);
   copyItem.id = 'MenuCopy';
   linkItem.id = 'MenuCopyLink';
-  const items = [copyItem, linkItem];
+  const runs = new Map(more.map(({ id, run }) => {
+    const item = menuItem('');
+    item.id = id;
+    return [item, run];
+  }));
+  const items = [copyItem, linkItem, ...runs.keys()];
   menu.append(...items);
 
   const message = document.createElement('div');
   message.id = 'ClipboardMessage';
   message.className = 'clipboard-message';
   message.setAttribute('role', 'alert');
+  message.textContent = REFUSED_TEXT;  // language.js gives it in the page's language
   message.hidden = true;
   host.append(menu, message);
 
@@ -151,10 +159,7 @@ export function installCopy({ form, table, busy }) {
   /** @param {ClipboardData} data */
   const copy = async (data) => {
     message.hidden = true;
-    if (!(await writeClipboard(data))) {
-      message.textContent = REFUSED_TEXT;
-      message.hidden = false;
-    }
+    if (!(await writeClipboard(data))) message.hidden = false;
   };
 
   /** @param {boolean} restore  give the focus back to where it was */
@@ -184,7 +189,8 @@ export function installCopy({ form, table, busy }) {
     if (item.getAttribute('aria-disabled') === 'true') return;
     close(true);
     if (item === copyItem) copy(rows());
-    else copy({ 'text/plain': window.location.href });
+    else if (item === linkItem) copy({ 'text/plain': window.location.href });
+    else runs.get(item)?.();
   };
 
   for (const item of items) item.addEventListener('click', () => activate(item));

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "layout/coil_drawing.h"
+#include "layout/languages.h"
 #include "layout/layout.h"
 
 namespace {
@@ -186,6 +188,23 @@ std::string scheme() {
            ";--highlight:" + hex(kHighlightColour) + ";--disabled-text:" + hex(kDisabledTextColour);
 }
 
+// An English caption too long for its box at the control's font has a size of its own
+// (languages.h), in force while the page is in English (<html lang="en">, language.js). The
+// desktop draws a point size at whole pixels (8 pt as 11 px at 96 dpi), and so does the page,
+// so that no caption is drawn below 11 px. A title caption keeps its row's scale on a narrow
+// screen.
+std::string englishRules(bool narrow) {
+    std::string out;
+    eachControl([&](const ControlEntry& entry) {
+        const FontEntry english = controlTexts(entry, Language::English).font;
+        if (english.points == entry.font.points || (narrow && entry.band != Band::Title)) return;
+        const std::string size = px(static_cast<int>(std::lround(english.points * 96 / 72)));
+        out += rule("html:lang(en) #" + std::string(entry.name),
+                    "font-size:" + (narrow ? "calc(" + size + " * var(--scale, 1))" : size));
+    });
+    return out;
+}
+
 // On a narrow screen the rows are stacked in table order and each band scaled as a whole by its
 // row's factor (aircoil.css); a band that shares a row keeps its distance from the one before.
 // The title flows instead, its captions scaled by the factor, so that it can wrap.
@@ -216,7 +235,7 @@ std::string narrowRules() {
                     "font-size:calc(" + number(points) + "pt * var(--scale, 1));min-height:calc(" +
                         std::to_string(toPixels(entry.rect.height)) + "px * var(--scale, 1))");
     }
-    return out + "}\n";
+    return out + englishRules(true) + "}\n";
 }
 
 std::string layoutSheet() {
@@ -227,7 +246,7 @@ std::string layoutSheet() {
     out += rule("#Image1", placed(pixels(kImage1)));
     out += rule("#Lines", placed(linesBounds()));
     eachControl([&](const ControlEntry& entry) { out += controlRule(entry); });
-    return out + narrowRules();
+    return out + englishRules(false) + narrowRules();
 }
 
 // ---- the markup ----
