@@ -26,7 +26,8 @@ struct DescriptionWords {
     std::string_view end;          // any other sentence's end
 };
 constexpr DescriptionWords kJapaneseWords{"、", " 点。", "（対数目盛）。", "。"};
-constexpr DescriptionWords kEnglishWords{", ", " points. ", " (logarithmic scale). ", ". "};
+// English ends its sentences with semicolons: a number may end in a point ("10.").
+constexpr DescriptionWords kEnglishWords{", ", " points; ", " (logarithmic scale); ", "; "};
 
 // An axis title's words before its unit ("インダクタンス μＨ": "インダクタンス"), and its unit.
 std::string_view titleWords(std::string_view title) { return title.substr(0, title.rfind(' ')); }
@@ -84,7 +85,7 @@ std::string chartDescription(const SearchChart& chart, layout::Language language
                 turnsText(chart.points[first].turnValue) + " … " +
                 turnsText(chart.points[line.last].turnValue) + std::string(words.end);
     }
-    while (!text.empty() && text.back() == ' ') text.pop_back();
+    if (text.ends_with("; ")) text.resize(text.size() - 2);
     return text;
 }
 
