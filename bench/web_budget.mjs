@@ -4,10 +4,16 @@
 // 2. start: navigation start to the whole window painted, against the same window's markup and
 //    style sheet without any script (index.html without its modules, an inline mark after the
 //    first frame instead); the two load alternately, each in a fresh context, at 1280 × 800 and
-//    at 360 × 740, medians over all rounds (budget 1.10 ×);
-// 3. サーチ and 計算: from the click to the rows or results laid out (the click's handlers plus
+//    at 360 × 740, medians over all rounds (budget 1.10 ×). The markup holds the whole window
+//    (lines and picture included; web/tests/markup.test.js), so both are painted whole at their
+//    first contentful paint, the figure compared; the page's own mark after its script's first
+//    frame is printed beside it;
+// 3. the core's arrival: a 計算 clicked in the first frame while aircoil.wasm is held back
+//    (300 ms), then from the end of the module's response to the first frame that shows the
+//    answer, medians (budget 50 ms);
+// 4. サーチ and 計算: from the click to the rows or results laid out (the click's handlers plus
 //    the style and layout they cause, i.e. everything before the frame is painted), medians;
-// 4. crossing from the wide window to the stacked one and back: the page in a frame whose width
+// 5. crossing from the wide window to the stacked one and back: the page in a frame whose width
 //    changes; the script's resize handling plus the style and layout, medians (budget 16 ms).
 import { copyFileSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -60,12 +66,17 @@ writeFileSync(join(baselineFolder, 'baseline.html'), readFileSync(join(site, 'in
 const baselineServer = await serverProcess(baselineFolder);
 const browser = await launchBrowser();
 let viewport = { width: 1280, height: 800 };
+// Navigation start to the first contentful paint and to the page's mark after its first frame.
 const paintedAt = async (address) => {
   const context = await browser.newContext({ viewport });
   const page = await context.newPage();
   await page.goto(address);
-  await page.waitForFunction(() => performance.getEntriesByName('aircoil-window-painted').length > 0);
-  const at = await page.evaluate(() => performance.getEntriesByName('aircoil-window-painted')[0].startTime);
+  await page.waitForFunction(() => performance.getEntriesByName('aircoil-window-painted').length > 0 &&
+    performance.getEntriesByName('first-contentful-paint').length > 0);
+  const at = await page.evaluate(() => ({
+    paint: performance.getEntriesByName('first-contentful-paint')[0].startTime,
+    mark: performance.getEntriesByName('aircoil-window-painted')[0].startTime,
+  }));
   await context.close();
   return at;
 };
@@ -78,11 +89,48 @@ for (const size of [{ width: 1280, height: 800 }, { width: 360, height: 740 }]) 
     baseline.push(await paintedAt(`${baselineServer.url}baseline.html`));
     program.push(await paintedAt(url));
   }
-  const [b, p] = [median(baseline), median(program)];
+  const [b, p] = [median(baseline.map((t) => t.paint)), median(program.map((t) => t.paint))];
   console.log(`start to painted at ${size.width} × ${size.height}, median of ${rounds}: no script ${ms(b)}, ` +
-    `aircoil ${ms(p)}, ratio ${(p / b).toFixed(3)} (budget 1.10)`);
+    `aircoil ${ms(p)}, ratio ${(p / b).toFixed(3)} (budget 1.10); marks after the first frame: no script ` +
+    `${ms(median(baseline.map((t) => t.mark)))}, aircoil ${ms(median(program.map((t) => t.mark)))}`);
 }
 console.log();
+
+// ---- the core's arrival ----
+const arrivals = [];
+for (let i = 0; i < Math.min(rounds, 20); ++i) {
+  const held = await browser.newContext({ viewport: { width: 1000, height: 560 } });
+  await held.route('**/aircoil.wasm', async (route) => {
+    await new Promise((done) => setTimeout(done, 300));
+    await route.continue();
+  });
+  const page = await held.newPage();
+  await page.goto(url, { waitUntil: 'commit' });
+  await page.waitForFunction(() => performance.getEntriesByName('aircoil-window-painted').length > 0);
+  await page.fill('#Text1', '20');
+  await page.fill('#Text2', '1');
+  await page.fill('#Text4', '5');
+  // Watches for the answer from before the click: each frame until Text5 shows it.
+  const shown = page.evaluate(() => new Promise((done) => {
+    const look = () => {
+      if (/** @type {HTMLInputElement} */ (document.getElementById('Text5')).value !== '') done(performance.now());
+      else requestAnimationFrame(look);
+    };
+    look();
+  }));
+  await page.click('#Command1');
+  const answeredAt = await shown;
+  const arrivedAt = await page.evaluate(() => {
+    const [wasm] = performance.getEntriesByType('resource').filter((e) => e.name.endsWith('/aircoil.wasm'));
+    return wasm.responseEnd;
+  });
+  const before = await page.evaluate(() => performance.getEntriesByName('aircoil-core-ready')[0].startTime);
+  arrivals.push({ answer: answeredAt - arrivedAt, ready: before - arrivedAt });
+  await held.close();
+}
+console.log(`a 計算 clicked before the core arrived: from the module's response to the answer shown, median ` +
+  `${ms(median(arrivals.map((a) => a.answer)))} (of which compiling ${ms(median(arrivals.map((a) => a.ready)))}), ` +
+  `${arrivals.length} rounds (budget 50 ms)\n`);
 
 // ---- clicks ----
 const context = await browser.newContext({ viewport: { width: 1000, height: 560 } });

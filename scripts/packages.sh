@@ -13,8 +13,8 @@ CLIENT_TEST_PACKAGES=(dbus dbus-bin at-spi2-core python3-pyatspi ibus ibus-mozc 
 LINT_PACKAGES=(clang-format-14 clang-tidy-14 shellcheck jq)
 BENCH_PACKAGES=(libbenchmark-dev hyperfine time xvfb openbox libx11-dev libxdamage-dev)
 # The web page: the core compiled to WebAssembly, the page generator, the icons rendered from
-# the SVG drawing, Node for serving and
+# the SVG drawing as indexed PNGs, Node for serving and
 # testing, and Debian's Chromium for the page's tests (npm comes with some Node builds; where
 # it does not, scripts/test installs Debian's).
-WEB_PACKAGES=(emscripten nodejs g++ libfast-float-dev libfmt-dev librsvg2-bin)
+WEB_PACKAGES=(emscripten nodejs g++ libfast-float-dev libfmt-dev librsvg2-bin pngquant zopfli)
 WEB_TEST_PACKAGES=(chromium fonts-ipafont-gothic)

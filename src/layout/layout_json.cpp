@@ -1,8 +1,9 @@
 // Writes the window's layout table (layout.h, coil_drawing.h) as one JSON file, for the front
 // ends and scripts that are not C++: the page, the shell scripts, the input-method test.
-//   layout_json [out.json]      (standard output without an argument)
-// The build writes <build>/layout.json. Strings are UTF-8 (Japanese as is), escaped as JSON
-// requires. Rectangles are {"left", "top", "width", "height"}, line ends {"x1", "y1", "x2",
+//   layout_json [--module] [out]      (standard output without a file)
+// The build writes <build>/layout.json, and with --module the same table as the page's ES
+// module, layout.js (`export const layout = {...};`). Strings are UTF-8 (Japanese as is), escaped
+// as JSON requires. Rectangles are {"left", "top", "width", "height"}, line ends {"x1", "y1", "x2",
 // "y2"}; "twips" holds the table's own numbers, "pixels" the same through toPixels()
 // (twips / twipsPerPixel, rounded down), the logical pixels the window draws in.
 //   twipsPerPixel          15
@@ -12,6 +13,11 @@
 //                           "disabledText"}: "#rrggbb"
 //   warning                {"text", "repeats"}
 //   copyCaption            the print area's menu item
+//   page                   the web page's own texts and arrangement (layout/page.h):
+//                          {"copyLinkCaption", "clipboardRefusedText", "warningOkCaption",
+//                           "endedText", "restartCaption", "coreFailedText", "plotWidth",
+//                           "plotBesideWidth", "plotGap", "narrowQuery", "besideQuery"}
+//                          (the queries are CSS media queries)
 //   controls               the nine focusable controls in focus order, then the labels:
 //     {"name", "kind": "textBox" | "button" | "label", "role": camelCase role or null,
 //      "focusIndex": 0-based place in the focus order or null (labels), "caption",
@@ -57,6 +63,7 @@
 #include "layout/coil_drawing.h"
 #include "layout/languages.h"
 #include "layout/layout.h"
+#include "layout/page.h"
 
 namespace {
 
@@ -344,6 +351,22 @@ Json languageCodes() {
     return "[" + codes + "]";
 }
 
+Json pageSection(int depth) {
+    return Object(depth)
+        .add("copyLinkCaption", quoted(page::kCopyLinkCaption))
+        .add("clipboardRefusedText", quoted(page::kClipboardRefusedText))
+        .add("warningOkCaption", quoted(page::kWarningOkCaption))
+        .add("endedText", quoted(page::kEndedText))
+        .add("restartCaption", quoted(page::kRestartCaption))
+        .add("coreFailedText", quoted(page::kCoreFailedText))
+        .add("plotWidth", number(page::kPlotWidth))
+        .add("plotBesideWidth", number(page::kPlotBesideWidth))
+        .add("plotGap", number(page::kPlotGap))
+        .add("narrowQuery", quoted(page::narrowQuery()))
+        .add("besideQuery", quoted(page::besideQuery()))
+        .str();
+}
+
 Json table() {
     return Object(0)
                .add("twipsPerPixel", number(kTwipsPerPixel))
@@ -361,6 +384,7 @@ Json table() {
                                    .add("repeats", number(kWarningRepeats))
                                    .str())
                .add("copyCaption", quoted(kCopyCaption))
+               .add("page", pageSection(1))
                .add("controls", controls(1))
                .add("lines", lines(1))
                .add("image1", image1(1))
@@ -375,23 +399,36 @@ Json table() {
            "\n";
 }
 
+// The table as JSON, or as an ES module that exports it as `layout`.
+Json output(bool module) {
+    if (!module) return table();
+    Json json = table();
+    json.pop_back();  // the final line break
+    return "// Written by layout_json from the window's layout table: do not edit.\n"
+           "export const layout = " +
+           json + ";\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 2) {
-        std::cerr << "usage: layout_json [out.json]\n";
+    const bool module = argc > 1 && std::string_view(argv[1]) == "--module";
+    const int files = argc - 1 - (module ? 1 : 0);
+    if (files > 1) {
+        std::cerr << "usage: layout_json [--module] [out]\n";
         return 2;
     }
-    const Json json = table();
-    if (argc == 1) {
-        std::cout << json;
+    const Json text = output(module);
+    if (files == 0) {
+        std::cout << text;
         return std::cout ? 0 : 1;
     }
-    std::ofstream out(argv[1], std::ios::binary);
-    out << json;
+    const char* path = argv[argc - 1];
+    std::ofstream out(path, std::ios::binary);
+    out << text;
     out.close();
     if (!out) {
-        std::cerr << "layout_json: cannot write " << argv[1] << '\n';
+        std::cerr << "layout_json: cannot write " << path << '\n';
         return 1;
     }
     return 0;

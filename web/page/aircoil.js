@@ -1,55 +1,65 @@
-// aircoil in a browser: Form1 as built by index.html from the window's layout table, driven by
-// the C++ core compiled to WebAssembly (aircoil.wasm). The parts: core.js (the core), drawing.js
-// (lines and picture), fit.js (the window on wide and narrow screens), warning.js (the warning
-// box), print_area.js (the printed rows), chart.js (the search's plot), keys.js (Tab and
-// Enter), copy.js (the print area's menu: コピー and リンクをコピー), language.js (Japanese or
-// English, the menu's third item) and address.js (the address that carries the coil). Imported by node as well, for the core alone: the window is set up
-// only where there is a document.
+// aircoil in a browser: Form1 as built by index.html from the window's layout table (lines and
+// picture included, so that the window is whole before this script runs), driven by the C++
+// core compiled to WebAssembly (aircoil.wasm), which is fetched once the first frame is out.
+// The parts: core.js (the core), layout.js (the layout table), warning.js (the warning box),
+// print_area.js (the printed rows), chart.js (the search's plot), keys.js (Tab and Enter),
+// copy.js (the print area's menu: コピー and リンクをコピー), language.js (Japanese or English,
+// the menu's third item) and address.js (the address that carries the coil). Imported by node
+// as well, for the core alone: the window is set up only where there is a document.
 
 import { followAddress, rememberCoil } from './address.js';
 import { SEARCH, instantiateCore } from './core.js';
 import { PrintedTable, installCopy } from './copy.js';
 import { searchPlot } from './chart.js';
-import { screenFit } from './fit.js';
 import { windowKeys } from './keys.js';
 import { pageLanguage } from './language.js';
+import { layout } from './layout.js';
 import { printArea } from './print_area.js';
 import { warningBox } from './warning.js';
 
 export { Core, PATTERN, SEARCH, SLOT, instantiateCore } from './core.js';
-export { drawLines, drawPicture } from './drawing.js';
 
 /** @param {string} id */
 const byId = (id) => /** @type {HTMLElement} */ (document.getElementById(id));
 /** @param {string} id */
 const box = (id) => /** @type {HTMLInputElement} */ (document.getElementById(id));
 
-/** The core loads at once, beside the first frame, so that the page's load event waits for it.
- *  Where it cannot be loaded (missing, corrupt), the window gives way to a plain message. */
-function loadCore() {
-  /** @type {{ ready: import('./core.js').Core | null, promise: Promise<import('./core.js').Core | null> }} */
-  const core = { ready: null, promise: Promise.resolve(null) };
-  core.promise = instantiateCore(fetch('aircoil.wasm')).then(
-    (loaded) => { core.ready = loaded; return loaded; },
-    (error) => {
-      console.error('aircoil: the core could not be loaded', error);
-      byId('Form1').hidden = true;
-      byId('CoreFailed').hidden = false;
-      return null;
-    });
-  /** Runs `command` with the core: at once once it is loaded, else as soon as it is (a click
-   *  right after the load event answers).
+/** The core, loaded by `load()`. Until it is loaded, a command waits for it and runs as soon as
+ *  it is, once; where it cannot be loaded (missing, corrupt), the window gives way to a plain
+ *  message and the waiting commands are dropped. */
+function coreLoader() {
+  /** @type {import('./core.js').Core | null} */
+  let ready = null;
+  /** @type {(core: import('./core.js').Core | null) => void} */
+  let settle = () => {};
+  /** @type {Promise<import('./core.js').Core | null>} */
+  const arrival = new Promise((done) => { settle = done; });
+  const load = () => {
+    instantiateCore(fetch('aircoil.wasm')).then(
+      (loaded) => {
+        ready = loaded;
+        performance.mark('aircoil-core-ready');
+        settle(loaded);
+      },
+      (error) => {
+        console.error('aircoil: the core could not be loaded', error);
+        byId('Form1').hidden = true;
+        byId('CoreFailed').hidden = false;
+        settle(null);
+      });
+  };
+  /** Runs `command` with the core: at once once it is loaded, else as soon as it is.
    *  @param {(core: import('./core.js').Core) => void} command */
   const withCore = (command) => {
-    if (core.ready) command(core.ready);
-    else core.promise.then((loaded) => loaded && command(loaded));
+    if (ready) command(ready);
+    else arrival.then((loaded) => loaded && command(loaded));
   };
-  return withCore;
+  return { load, withCore };
 }
 
 function setUpWindow() {
   const form = byId('Form1');
-  const withCore = loadCore();
+  const { load: loadCore, withCore } = coreLoader();
   const warning = warningBox(/** @type {HTMLDialogElement} */ (byId('Warning')),
     /** @type {HTMLButtonElement} */ (byId('WarningOk')));
   const printed = printArea(byId('PrintArea'));
@@ -62,7 +72,7 @@ function setUpWindow() {
     printedTable.clear();
     plot.clear();
   };
-  const windowHeight = Number(form.dataset.height);
+  const windowHeight = layout.clientArea.pixels.height;
 
   // The boxes' texts at the moment of the click (text typed with an input method included).
   const coilTexts = () => ({ coilDiameter: box('Text1').value, wireDiameter: box('Text2').value, turns: box('Text4').value });
@@ -135,7 +145,6 @@ function setUpWindow() {
     }
   });
   windowKeys(form);
-  screenFit(form);
   installCopy({
     form, table: printedTable, busy: () => warning.showing,
     more: [{ id: 'MenuLanguage', run: () => language.toggle() }],
@@ -150,9 +159,11 @@ function setUpWindow() {
   });
 
   // The first frame with the whole window goes out after this animation frame's paint; then the
-  // service worker (offline use) is registered.
+  // core is fetched and compiled (the page's load event does not wait for it: a click before
+  // it is ready is answered when it is) and the service worker (offline use) is registered.
   requestAnimationFrame(() => setTimeout(() => {
     performance.mark('aircoil-window-painted');
+    loadCore();
     if ('serviceWorker' in navigator) {
       navigator.serviceWorker.register('sw.js').catch((error) => console.warn('aircoil: offline use unavailable', error));
     }

@@ -5,12 +5,14 @@
 // address (which carries the coil). Ctrl+C copies the rows while no box has the focus. Where
 // the browser refuses the clipboard, a line in the page says so; the rows and the address stay.
 
+import { layout } from './layout.js';
+
 const TSV = 'text/tab-separated-values';
 const LONG_PRESS_MS = 500;
 const LONG_PRESS_SLOP = 10;  // CSS px a finger may drift before a press is no longer long
 
-export const CAPTIONS = { copy: 'コピー', copyLink: 'リンクをコピー' };
-export const REFUSED_TEXT = 'クリップボードに書き込めません（ブラウザが許可していません）';
+const CAPTIONS = { copy: layout.copyCaption, copyLink: layout.page.copyLinkCaption };
+const REFUSED_TEXT = layout.page.clipboardRefusedText;
 
 /**
  * The part of the page's core this module uses (see aircoil.js).

@@ -1,10 +1,12 @@
 // The program's one message as the page's own modal box, shown several times in a row: each
 // showing ends when OK is clicked, Enter or Escape is pressed, or the browser closes the box.
 
+import { layout } from './layout.js';
+
 /** @param {HTMLDialogElement} dialog @param {HTMLButtonElement} ok
  *  @returns {{ show(): Promise<void>, readonly showing: boolean }} */
 export function warningBox(dialog, ok) {
-  const repeats = Number(dialog.dataset.repeats);
+  const repeats = layout.warning.repeats;
   /** @type {(() => void) | null} */
   let dismissed = null;  // ends the showing that is open
   /** @type {Promise<void> | null} */

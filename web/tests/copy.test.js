@@ -7,10 +7,11 @@ import { spawnSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { CAPTIONS, REFUSED_TEXT } from '../page/copy.js';
-import { dismissWarnings, printedRows, repo, searchCases, site, typeable, unescapeBytes, watchProblems, windowPainted, withBrowserAndSite } from './support.js';
+import { dismissWarnings, layout, printedRows, repo, searchCases, site, typeable, unescapeBytes, watchProblems, windowPainted, withBrowserAndSite } from './support.js';
 
 const driver = join(site, '..', 'core_driver');
+// The menu's captions and the refusal line, from the layout table.
+const { copyCaption, page: { copyLinkCaption, clipboardRefusedText } } = layout();
 
 let browser, url;
 withBrowserAndSite((opened) => ({ browser, url } = opened));
@@ -152,7 +153,7 @@ describe('the menu, Ctrl+C and the link', () => {
         items: [...m.children].map((i) => [i.getAttribute('role'), i.textContent, i.getAttribute('aria-disabled')]),
       };
     });
-    assert.deepEqual(menu, { role: 'menu', items: [['menuitem', CAPTIONS.copy, 'true'], ['menuitem', CAPTIONS.copyLink, null]] });
+    assert.deepEqual(menu, { role: 'menu', items: [['menuitem', copyCaption, 'true'], ['menuitem', copyLinkCaption, null]] });
     assert.equal(await focused(), 'MenuCopyLink', 'the first item that can be used has the focus');
     for (const [key, id] of [['ArrowDown', 'MenuCopy'], ['ArrowDown', 'MenuCopyLink'], ['ArrowUp', 'MenuCopy'],
       ['Tab', 'MenuCopyLink'], ['Shift+Tab', 'MenuCopy'], ['End', 'MenuCopyLink'], ['Home', 'MenuCopy']]) {
@@ -220,7 +221,7 @@ test('a refused clipboard is said in the page; the rows and the address stay', a
         const m = document.getElementById('ClipboardMessage');
         return { text: m.textContent, role: m.getAttribute('role') };
       });
-      assert.deepEqual(message, { text: REFUSED_TEXT, role: 'alert' }, item);
+      assert.deepEqual(message, { text: clipboardRefusedText, role: 'alert' }, item);
       assert.deepEqual(await printedRows(page), rows);
       assert.equal(page.url(), address);
       await page.keyboard.press('Shift');  // the next key or press puts it away

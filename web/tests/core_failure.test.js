@@ -2,7 +2,7 @@
 // place, instead of buttons that do nothing.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { withBrowserAndSite } from './support.js';
+import { layout, windowPainted, withBrowserAndSite } from './support.js';
 
 let browser, url;
 withBrowserAndSite((opened) => ({ browser, url } = opened));
@@ -21,7 +21,7 @@ for (const { name, answer } of FAULTS) {
     await page.goto(url);
     await page.waitForSelector('#CoreFailed', { state: 'visible' });
     assert.equal(await page.isVisible('#Form1'), false);
-    assert.match(await page.textContent('#CoreFailed'), /aircoil\.wasm.*読み込めませんでした/);
+    assert.equal((await page.textContent('#CoreFailed')).trim(), layout().page.coreFailedText);
     assert.equal(await page.getAttribute('#CoreFailed', 'role'), 'alert');
     await context.close();
   });
@@ -31,7 +31,7 @@ test('with the core loaded the message stays hidden', async () => {
   const context = await browser.newContext();
   const page = await context.newPage();
   await page.goto(url);
-  await page.waitForFunction(() => performance.getEntriesByName('aircoil-window-painted').length > 0);
+  await windowPainted(page);
   await page.fill('#Text1', '20');
   await page.fill('#Text2', '1');
   await page.fill('#Text4', '20');

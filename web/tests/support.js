@@ -65,8 +65,10 @@ export function watchProblems(page) {
   page.on('pageerror', (error) => page.problems.push(String(error)));
 }
 
+// The window painted and its core loaded (the core is fetched once the first frame is out).
 export async function windowPainted(page) {
-  await page.waitForFunction(() => performance.getEntriesByName('aircoil-window-painted').length > 0);
+  await page.waitForFunction(() => ['aircoil-window-painted', 'aircoil-core-ready']
+    .every((mark) => performance.getEntriesByName(mark).length > 0));
 }
 
 // A page at `url` in a context of its own with the given viewport and device pixel ratio.

@@ -1,8 +1,6 @@
-# Finishes the page's markup and style sheet from what the page generator wrote: the markup's
-# <!--MODULES--> becomes one modulepreload link per module, and the style sheet is the page's
-# own rules followed by the placing rules from the layout table.
-#   cmake -DMARKUP=<index.html> -DPLACING=<layout.css> -DSHEET=<aircoil.css>
-#         -DPRELOADED=<module,module,...> -DSITE=<site> -P page_files.cmake
+# Finishes the page's markup from what the page generator wrote: the markup's <!--MODULES-->
+# becomes one modulepreload link per module.
+#   cmake -DMARKUP=<index.html> -DPRELOADED=<module,module,...> -DSITE=<site> -P page_files.cmake
 string(REPLACE "," ";" modules "${PRELOADED}")
 set(links "")
 foreach(module IN LISTS modules)
@@ -15,7 +13,3 @@ if(at EQUAL -1)
 endif()
 string(REPLACE "<!--MODULES-->" "${links}" markup "${markup}")
 file(WRITE ${SITE}/index.html "${markup}")
-
-file(READ ${SHEET} own)
-file(READ ${PLACING} placing)
-file(WRITE ${SITE}/aircoil.css "${own}${placing}")

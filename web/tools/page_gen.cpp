@@ -1,14 +1,19 @@
 // Writes the web page's index.html from its template and the window's layout table
-// (src/layout), and the style sheet that places every control, so that the page is built from
-// the very table the desktop window uses.
-//   page_gen <template.html> <index.html> <layout.css>
-// The template's markers <!--CAPTION-->, <!--FORM1--> and <!--WARNING--> are replaced by the
-// window caption, the window's markup and the warning. The markup carries no style attribute
-// (the page's content security policy admits style sheets only): positions, fonts, colours and
-// the parts of the window on narrow screens go to layout.css.
+// (src/layout), and its style sheet, so that the page is built from the very table the
+// desktop window uses.
+//   page_gen <template.html> <sheet.css> <index.html> <aircoil.css>
+// The template's markers <!--CAPTION-->, <!--FORM1-->, <!--WARNING-->, <!--ENDED--> and
+// <!--CORE-FAILED--> are replaced by the window caption, the window's markup (the lines and
+// the coil picture included, as SVG, so that the window is whole before any script runs), the
+// warning and the page's two other boxes. The markup carries no style attribute (the page's
+// content security policy admits style sheets only): positions, fonts, colours and the parts
+// of the window on narrow screens go to the style sheet, which is the page's own rules (their
+// media queries (--narrow) and (--beside) filled in from the table) followed by the placing
+// rules.
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -21,6 +26,7 @@
 #include "layout/coil_drawing.h"
 #include "layout/languages.h"
 #include "layout/layout.h"
+#include "layout/page.h"
 
 namespace {
 
@@ -175,17 +181,40 @@ PixelRect rowBounds(const std::vector<Band>& row) {
     return bounds;
 }
 
-// Narrower than the window: its parts are stacked.
-std::string narrowQuery() {
-    return "(max-width: " + number(toPixels(kClientArea.width) - 0.02) + "px)";
-}
-
 std::string scheme() {
     const std::string families =
         '"' + std::string(kFontFamily) + "\", " + std::string(kFallbackFamilies);
     return "--family:" + families + ";--window:" + hex(kWindowColour) +
            ";--text:" + hex(kTextColour) + ";--button-face:" + hex(kButtonFaceColour) +
-           ";--highlight:" + hex(kHighlightColour) + ";--disabled-text:" + hex(kDisabledTextColour);
+           ";--highlight:" + hex(kHighlightColour) +
+           ";--disabled-text:" + hex(kDisabledTextColour) +
+           ";--plot-width:" + px(page::kPlotWidth) +
+           ";--plot-beside-width:" + px(page::kPlotBesideWidth) +
+           ";--plot-gap:" + px(page::kPlotGap);
+}
+
+// Pixel ratios of common screens. From each up to the next, --device-pixel is one device
+// pixel at the lower ratio: a line of that width covers at least one row or column of device
+// pixels and, at the ratios listed, exactly one.
+constexpr std::array kPixelRatios{1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 2.625, 2.75, 3.0, 3.5, 4.0};
+
+// The drawing: the 22 lines one device pixel wide, the picture's strokes one logical pixel
+// wide (at least one device pixel), black on the picture's white, with no antialiasing (no
+// grey), and as wide again where a narrow screen scales the drawing down.
+std::string drawingRules() {
+    std::string out = rule(":root", "--device-pixel:1px");
+    for (const double ratio : kPixelRatios) {
+        std::array<char, 32> pixel{};
+        const auto end = std::to_chars(pixel.data(), pixel.data() + pixel.size(), 1 / ratio).ptr;
+        out += "@media (min-resolution: " + number(ratio) + "dppx) {" +
+               rule(":root", "--device-pixel:" + std::string(pixel.data(), end) + "px") + "}\n";
+    }
+    const std::string stroke = "fill:none;stroke:" + hex(kTextColour) +
+                               ";stroke-linecap:square;shape-rendering:crispEdges;stroke-width:";
+    out += rule("#Lines path", stroke + "calc(var(--device-pixel) / var(--scale, 1))");
+    out += rule("#Image1", "background:" + hex(kWindowColour));
+    out += rule("#Image1 path", stroke + "calc(1px / var(--scale, 1))");
+    return out;
 }
 
 // An English caption too long for its box at the control's font has a size of its own
@@ -209,7 +238,7 @@ std::string englishRules(bool narrow) {
 // row's factor (aircoil.css); a band that shares a row keeps its distance from the one before.
 // The title flows instead, its captions scaled by the factor, so that it can wrap.
 std::string narrowRules() {
-    std::string out = "@media " + narrowQuery() + " {\n";
+    std::string out = "@media " + page::narrowQuery() + " {\n";
     int order = 0;
     for (const std::vector<Band>& row : narrowRows()) {
         out += rule("#Row" + std::string(bandName(row.front())),
@@ -241,6 +270,7 @@ std::string narrowRules() {
 std::string layoutSheet() {
     std::string out = "/* Written by page_gen from the window's layout table: do not edit. */\n";
     out += rule(":root", scheme());
+    out += drawingRules();
     out += rule("#Form1",
                 placed(pixels(kClientArea)) + ";font-size:" + number(kDefaultFontPoints) + "pt");
     out += rule("#Image1", placed(pixels(kImage1)));
@@ -282,36 +312,47 @@ std::string control(const ControlEntry& entry, bool first) {
     return {};
 }
 
-std::string size(PixelRect r) { return std::to_string(r.width) + ' ' + std::to_string(r.height); }
+// A number of pixels and a half: the centre of a pixel, where a one-pixel stroke through it
+// covers that pixel and no other.
+std::string centre(int pixel) { return std::to_string(pixel) + ".5"; }
 
-// The 22 lines; their ends in pixels of their canvas.
-std::string linesCanvas() {
+// The 22 lines in pixels of their own box, first point to second inclusive (square ends).
+std::string linesSvg() {
     const PixelRect bounds = linesBounds();
-    std::string ends;
+    std::string path;
     for (const LineEntry& line : kLines) {
-        if (!ends.empty()) ends += ';';
-        ends += std::to_string(toPixels(line.x1) - bounds.left) + ' ' +
-                std::to_string(toPixels(line.y1) - bounds.top) + ' ' +
-                std::to_string(toPixels(line.x2) - bounds.left) + ' ' +
-                std::to_string(toPixels(line.y2) - bounds.top);
+        path += 'M' + centre(toPixels(line.x1) - bounds.left) + ' ' +
+                centre(toPixels(line.y1) - bounds.top) + 'L' +
+                centre(toPixels(line.x2) - bounds.left) + ' ' +
+                centre(toPixels(line.y2) - bounds.top);
     }
-    return "<canvas id=\"Lines\" aria-hidden=\"true\" width=\"" + std::to_string(bounds.width) +
-           "\" height=\"" + std::to_string(bounds.height) + "\" data-size=\"" + size(bounds) +
-           "\" data-lines=\"" + ends + "\"></canvas>\n";
+    const std::string box = std::to_string(bounds.width) + ' ' + std::to_string(bounds.height);
+    return "<svg id=\"Lines\" aria-hidden=\"true\" viewBox=\"0 0 " + box + "\"><path d=\"" + path +
+           "\"/></svg>\n";
 }
 
-std::string pictureCanvas() {
-    std::string shapes;
+// An ellipse as two half arcs through its leftmost and rightmost points.
+std::string ellipsePath(const PictureShape& shape) {
+    const double rx = (shape.x2 - shape.x1) / 2.0, ry = (shape.y2 - shape.y1) / 2.0;
+    const std::string radii = number(rx) + ' ' + number(ry);
+    const std::string cy = number(shape.y1 + ry + 0.5);
+    return 'M' + centre(shape.x1) + ' ' + cy + 'A' + radii + " 0 0 0 " + centre(shape.x2) + ' ' +
+           cy + 'A' + radii + " 0 0 0 " + centre(shape.x1) + ' ' + cy;
+}
+
+// The coil picture in its own pixels: every shape through the centres of the pixels it names.
+std::string pictureSvg() {
+    std::string path;
     for (const PictureShape& shape : kCoilDrawing) {
-        if (!shapes.empty()) shapes += ';';
-        shapes += shape.kind == PictureShape::Kind::Ellipse ? 'E' : 'S';
-        for (const int v : {shape.x1, shape.y1, shape.x2, shape.y2})
-            shapes += ' ' + std::to_string(v);
+        if (shape.kind == PictureShape::Kind::Ellipse)
+            path += ellipsePath(shape);
+        else
+            path += 'M' + centre(shape.x1) + ' ' + centre(shape.y1) + 'L' + centre(shape.x2) + ' ' +
+                    centre(shape.y2);
     }
-    return "<canvas id=\"Image1\" role=\"img\" aria-label=\"" + escaped(kImage1AccessibleName) +
-           "\" width=\"" + std::to_string(kPictureWidth) + "\" height=\"" +
-           std::to_string(kPictureHeight) + "\" data-size=\"" + size(pixels(kImage1)) +
-           "\" data-shapes=\"" + shapes + "\"></canvas>\n";
+    return "<svg id=\"Image1\" role=\"img\" aria-label=\"" + escaped(kImage1AccessibleName) +
+           "\" viewBox=\"0 0 " + std::to_string(kPictureWidth) + ' ' +
+           std::to_string(kPictureHeight) + "\"><path d=\"" + path + "\"/></svg>\n";
 }
 
 // The first control of `row` in focus order, or -1 for a row without boxes and buttons.
@@ -336,6 +377,7 @@ std::vector<std::vector<Band>> markupOrder() {
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::vector<Band>> order;
+    order.reserve(keyed.size());
     for (const auto& entry : keyed) order.push_back(entry.second);
     return order;
 }
@@ -345,9 +387,8 @@ std::vector<std::vector<Band>> markupOrder() {
 // as before.
 std::string bandMarkup(Band band, bool& first) {
     std::string out = "<div id=\"Band" + std::string(bandName(band)) +
-                      "\" class=\"band\" data-width=\"" + std::to_string(bandBounds(band).width) +
-                      "\"><div class=\"band-inner\">\n";
-    if (band == Band::Drawing) out += pictureCanvas() + linesCanvas();
+                      "\" class=\"band\"><div class=\"band-inner\">\n";
+    if (band == Band::Drawing) out += pictureSvg() + linesSvg();
     for (const ControlEntry& entry : kLabels) {
         if (entry.band == band) out += control(entry, false);
     }
@@ -368,9 +409,7 @@ std::string rowMarkup(const std::vector<Band>& row, bool& first) {
 
 std::string form1() {
     std::string out = "<div id=\"Form1\" class=\"form\" role=\"group\" aria-label=\"" +
-                      escaped(kWindowCaption) + "\" data-height=\"" +
-                      std::to_string(toPixels(kClientArea.height)) + "\" data-narrow=\"" +
-                      narrowQuery() + "\">\n";
+                      escaped(kWindowCaption) + "\">\n";
     out += "<div id=\"PrintArea\" class=\"print-area\" aria-live=\"polite\"></div>\n";
     bool first = true;
     for (const std::vector<Band>& row : markupOrder()) out += rowMarkup(row, first);
@@ -378,9 +417,8 @@ std::string form1() {
 }
 
 std::string warning() {
-    return "<dialog id=\"Warning\" role=\"alertdialog\" data-repeats=\"" +
-           std::to_string(kWarningRepeats) +
-           "\" aria-labelledby=\"WarningTitle\" aria-describedby=\"WarningText\">\n"
+    return "<dialog id=\"Warning\" role=\"alertdialog\" aria-labelledby=\"WarningTitle\" "
+           "aria-describedby=\"WarningText\">\n"
            "<div class=\"caption\" id=\"WarningTitle\">" +
            escaped(kApplicationTitle) +
            "</div>\n"
@@ -388,9 +426,19 @@ std::string warning() {
            "<span id=\"WarningText\">" +
            escaped(kWarningText) +
            "</span></div>\n"
-           "<div class=\"buttons\"><button id=\"WarningOk\" type=\"button\" "
-           "autofocus>OK</button></div>\n"
+           "<div class=\"buttons\"><button id=\"WarningOk\" type=\"button\" autofocus>" +
+           escaped(page::kWarningOkCaption) +
+           "</button></div>\n"
            "</dialog>\n";
+}
+
+std::string ended() {
+    return "<p id=\"EndedText\">" + escaped(page::kEndedText) + "</p>\n<button id=\"Restart\" type=\"button\">" +
+           escaped(page::kRestartCaption) + "</button>\n";
+}
+
+std::string coreFailed() {
+    return "<p id=\"CoreFailedText\">" + escaped(page::kCoreFailedText) + "</p>\n";
 }
 
 bool replace(std::string& text, std::string_view marker, const std::string& with) {
@@ -400,27 +448,47 @@ bool replace(std::string& text, std::string_view marker, const std::string& with
     return true;
 }
 
+// The page's own rules with their media queries filled in; false if one is left unknown.
+bool ownRules(std::string& sheet) {
+    while (replace(sheet, "(--narrow)", page::narrowQuery())) {}
+    while (replace(sheet, "(--beside)", page::besideQuery())) {}
+    return sheet.find("@media (--") == std::string::npos;
+}
+
 bool write(const char* path, const std::string& text) {
     std::ofstream out(path);
     out << text;
     return static_cast<bool>(out);
 }
 
+std::string readFile(const char* path, bool& ok) {
+    std::ifstream in(path);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    ok = ok && static_cast<bool>(in);
+    return buffer.str();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: page_gen <template.html> <index.html> <layout.css>\n";
+    if (argc != 5) {
+        std::cerr << "usage: page_gen <template.html> <sheet.css> <index.html> <aircoil.css>\n";
         return 2;
     }
-    std::ifstream in(argv[1]);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    std::string page = buffer.str();
-    if (!in || !replace(page, "<!--CAPTION-->", escaped(kWindowCaption)) ||
-        !replace(page, "<!--FORM1-->", form1()) || !replace(page, "<!--WARNING-->", warning())) {
+    bool ok = true;
+    std::string page = readFile(argv[1], ok);
+    if (!ok || !replace(page, "<!--CAPTION-->", escaped(kWindowCaption)) ||
+        !replace(page, "<!--FORM1-->", form1()) || !replace(page, "<!--WARNING-->", warning()) ||
+        !replace(page, "<!--ENDED-->", ended()) ||
+        !replace(page, "<!--CORE-FAILED-->", coreFailed())) {
         std::cerr << argv[1] << ": cannot be read or lacks a marker\n";
         return 1;
     }
-    return write(argv[2], page) && write(argv[3], layoutSheet()) ? 0 : 1;
+    std::string sheet = readFile(argv[2], ok);
+    if (!ok || !ownRules(sheet)) {
+        std::cerr << argv[2] << ": cannot be read or has an unknown media query @media (--...)\n";
+        return 1;
+    }
+    return write(argv[3], page) && write(argv[4], sheet + layoutSheet()) ? 0 : 1;
 }

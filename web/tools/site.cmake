@@ -64,35 +64,42 @@ add_custom_command(OUTPUT ${site}/icon.svg
                    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/org.aircoil.aircoil.svg
                            ${site}/icon.svg
                    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/org.aircoil.aircoil.svg VERBATIM)
-# index.html and the style sheet's placing rules from the window's layout table; the markup
-# preloads every script module but the first, so that none waits for the one importing it.
+# index.html and the style sheet from the window's layout table; the markup preloads every
+# script module but the first, so that none waits for the one importing it.
 set(preloaded ${page_files})
 list(FILTER preloaded INCLUDE REGEX "\\.js$")
 list(REMOVE_ITEM preloaded aircoil.js)
-list(APPEND preloaded core_interface.js page_texts.js)
+list(APPEND preloaded core_interface.js layout.js page_texts.js)
 list(JOIN preloaded "," preloaded)
 set(generated ${CMAKE_CURRENT_BINARY_DIR})
 add_custom_command(OUTPUT ${site}/index.html ${site}/aircoil.css
-                   COMMAND aircoil_page_gen ${page}/index.html ${generated}/index.html ${generated}/layout.css
-                   COMMAND ${CMAKE_COMMAND} -DMARKUP=${generated}/index.html -DPLACING=${generated}/layout.css
-                           -DSHEET=${page}/aircoil.css -DPRELOADED=${preloaded} -DSITE=${site}
-                           -P ${CMAKE_CURRENT_SOURCE_DIR}/tools/page_files.cmake
+                   COMMAND aircoil_page_gen ${page}/index.html ${page}/aircoil.css ${generated}/index.html
+                           ${site}/aircoil.css
+                   COMMAND ${CMAKE_COMMAND} -DMARKUP=${generated}/index.html -DPRELOADED=${preloaded}
+                           -DSITE=${site} -P ${CMAKE_CURRENT_SOURCE_DIR}/tools/page_files.cmake
                    DEPENDS aircoil_page_gen ${page}/index.html ${page}/aircoil.css
                            ${CMAKE_CURRENT_SOURCE_DIR}/tools/page_files.cmake VERBATIM)
 add_custom_command(OUTPUT ${site}/core_interface.js
                    COMMAND aircoil_interface_js ${site}/core_interface.js
                    DEPENDS aircoil_interface_js VERBATIM)
+# The layout table for the page's script, from the generator that writes layout.json.
+add_custom_command(OUTPUT ${site}/layout.js
+                   COMMAND aircoil_layout_json --module ${site}/layout.js
+                   DEPENDS aircoil_layout_json VERBATIM)
 add_custom_command(OUTPUT ${site}/page_texts.js
                    COMMAND aircoil_texts_gen ${site}/page_texts.js
                    DEPENDS aircoil_texts_gen VERBATIM)
-list(APPEND site_files icon.svg index.html aircoil.css core_interface.js page_texts.js)
+list(APPEND site_files icon.svg index.html aircoil.css core_interface.js layout.js page_texts.js)
 
 # Icons for phones, rendered from the same drawing: 192 px, 512 px with room round it for
-# masks, and the apple-touch-icon (180 px, opaque).
+# masks, and the apple-touch-icon (180 px, opaque), each an indexed PNG.
 find_program(AIRCOIL_RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(AIRCOIL_PNGQUANT pngquant REQUIRED)
+find_program(AIRCOIL_ZOPFLIPNG zopflipng REQUIRED)
 set(icon_svg ${PROJECT_SOURCE_DIR}/packaging/org.aircoil.aircoil.svg)
 add_custom_command(OUTPUT ${site}/icon-192.png ${site}/icon-512.png ${site}/apple-touch-icon.png
-                   COMMAND ${CMAKE_COMMAND} -DRSVG_CONVERT=${AIRCOIL_RSVG_CONVERT} -DICON=${icon_svg}
+                   COMMAND ${CMAKE_COMMAND} -DRSVG_CONVERT=${AIRCOIL_RSVG_CONVERT}
+                           -DPNGQUANT=${AIRCOIL_PNGQUANT} -DZOPFLIPNG=${AIRCOIL_ZOPFLIPNG} -DICON=${icon_svg}
                            -DSITE=${site} -DWORK=${generated}
                            -P ${CMAKE_CURRENT_SOURCE_DIR}/tools/icons.cmake
                    DEPENDS ${icon_svg} ${CMAKE_CURRENT_SOURCE_DIR}/tools/icons.cmake VERBATIM)
