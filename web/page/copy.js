@@ -127,7 +127,9 @@ function menuItem(caption) {
  * @param {CopyWindow} window_
  */
 export function installCopy({ form, table, busy, more = [] }) {
-  const host = /** @type {HTMLElement} */ (document.getElementById('Frame')?.parentElement ?? document.body);
+  // Inside the page's main landmark, where a screen reader's list of regions finds it; fixed,
+  // so the window's layout does not see it.
+  const host = /** @type {HTMLElement} */ (document.getElementById('Frame') ?? document.body);
   const menu = document.createElement('div');
   menu.id = 'PrintMenu';
   menu.className = 'menu';
