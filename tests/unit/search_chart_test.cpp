@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chart/chart_layout.h"
+#include "chart/chart_scene.h"
 #include "chart/search_chart.h"
 #include "commands/search_command.h"
 #include "support/case_name.h"
@@ -269,6 +270,27 @@ TEST(ChartDescription, NamesTheRangesAndWhereEachFormApplies) {
     EXPECT_EQ(chart_layout::chartDescription(*chart),
               "巻数 T 6. … 13.、8 点。インダクタンス .1604 … 2.8217 μＨ。"
               "2a ≤ b: T 6. … 10.。2a > b: T 11. … 13.。");
+}
+
+TEST(ChartDescription, InEnglishWithTheTablesWordsAndTheSameNumbers) {
+    SearchRun run = SearchCommand({.coilDiameter = "20", .wireDiameter = "1", .turns = "5"}, "8");
+    const std::optional<SearchChart> chart = makeSearchChart(pullChartRows(run, 100).points);
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(chart_layout::chartDescription(*chart, layout::Language::English),
+              "Turns T 6. … 13., 8 points; Inductance .1604 … 2.8217 μH; "
+              "2a ≤ b: T 6. … 10.; 2a > b: T 11. … 13.");
+}
+
+TEST(ChartScene, TitlesInTheLanguageAskedFor) {
+    SearchRun run = SearchCommand({.coilDiameter = "20", .wireDiameter = "1", .turns = "5"}, "8");
+    const std::optional<SearchChart> chart = makeSearchChart(pullChartRows(run, 100).points);
+    for (const layout::Language language : layout::kLanguages) {
+        const ChartScene scene = chartScene(chart, 640, 400, language);
+        std::set<std::string> texts;
+        for (const SceneText& text : scene.texts) texts.insert(text.text);
+        EXPECT_TRUE(texts.contains(std::string(layout::kTurnAxisTitles.in(language))));
+        EXPECT_TRUE(texts.contains(std::string(layout::kInductanceAxisTitles.in(language))));
+    }
 }
 
 }  // namespace
