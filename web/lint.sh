@@ -14,9 +14,6 @@ web/node_modules.sh
 mkdir -p build-web-lint
 g++ -std=c++20 -Iweb/core web/tools/interface_js.cpp -o build-web-lint/interface_js
 build-web-lint/interface_js build-web-lint/core_interface.js
-# and the page's words (page_texts.js), from the layout table.
-g++ -std=c++20 -Isrc web/tools/texts_gen.cpp -o build-web-lint/texts_gen
-build-web-lint/texts_gen build-web-lint/page_texts.js
 g++ -std=c++20 -Isrc src/layout/layout_json.cpp -o build-web-lint/layout_json
 build-web-lint/layout_json --module build-web-lint/layout.js
 

@@ -2,15 +2,49 @@
 // the person's choice (the print area's menu), which local storage remembers. An address may
 // name the language too (lang=en in its fragment or query: address.js); a link then opens in
 // it, and while English shows the address says so, so that a copied link carries it.
-// Every text comes from the window's layout table through the generated page_texts.js; the
-// caption sizes English needs are the style sheet's (:lang(en) rules from the same table).
+// Every text comes from the window's layout table (layout.js); the caption sizes English needs
+// are the style sheet's (:lang(en) rules page_gen writes from the same table).
 // Switching changes texts only: the boxes, the printed rows' numbers and the focus stay.
 
 import { readLanguage, withLanguage } from './address.js';
-import { PAGE_TEXTS } from './page_texts.js';
+import { layout } from './layout.js';
 
 /** @typedef {import('./address.js').Language} Language */
-/** @typedef {typeof PAGE_TEXTS.ja} PageTexts */
+/** What goes on an element: its text, aria-label, aria-description and lang attribute.
+ *  @typedef {{ text?: string, label?: string, description?: string, lang?: string }} ElementTexts */
+
+/** The page's words in `language`, by element id.
+ *  @param {Language} language @returns {Record<string, ElementTexts>} */
+function elementTexts(language) {
+  const words = layout.texts[language];
+  /** @type {Record<string, ElementTexts>} */
+  const elements = {};
+  for (const control of layout.controls) {
+    const own = control.texts[language];
+    elements[control.name] = {
+      ...(control.kind === 'textBox' ? {} : { text: own.caption }),
+      ...(own.accessibleName ? { label: own.accessibleName } : {}),
+      ...(own.accessibleDescription ? { description: own.accessibleDescription } : {}),
+    };
+  }
+  return {
+    ...elements,
+    Form1: { label: words.windowTitle },
+    Image1: { label: layout.image1.texts[language].accessibleName },
+    WarningTitle: { text: words.warning.title },
+    WarningText: { text: words.warning.text },
+    WarningOk: { text: words.warning.ok },
+    PrintMenu: { label: words.menu.copy },
+    MenuCopy: { text: words.menu.copy },
+    MenuCopyLink: { text: words.menu.copyLink },
+    // The item names the other language in that language's own words.
+    MenuLanguage: { text: words.menu.language, lang: language === 'en' ? 'ja' : 'en' },
+    ClipboardMessage: { text: words.page.clipboardRefused },
+    EndedText: { text: words.page.ended },
+    Restart: { text: words.page.restart },
+    CoreFailedText: { text: words.page.coreFailed },
+  };
+}
 
 export const STORAGE_KEY = 'aircoil.language';
 export const DEFAULT_LANGUAGE = 'ja';
@@ -58,15 +92,13 @@ function showInAddress(language) {
  *  every accessible name and description.
  *  @param {Language} language */
 export function applyTexts(language) {
-  const texts = PAGE_TEXTS[language];
+  const words = layout.texts[language];
   document.documentElement.lang = language;
-  document.title = texts.title;
-  document.querySelector('meta[name="description"]')?.setAttribute('content', texts.description);
-  for (const [id, element] of Object.entries(texts.elements)) {
+  document.title = words.windowTitle;
+  document.querySelector('meta[name="description"]')?.setAttribute('content', words.page.description);
+  for (const [id, { text, label, description, lang }] of Object.entries(elementTexts(language))) {
     const target = document.getElementById(id);
     if (!target) continue;
-    const { text, label, description, lang } =
-      /** @type {{ text?: string, label?: string, description?: string, lang?: string }} */ (element);
     if (text !== undefined) target.textContent = text;
     if (label !== undefined) target.setAttribute('aria-label', label);
     if (description !== undefined) target.setAttribute('aria-description', description);

@@ -11,7 +11,7 @@ import { dismissWarnings, layout, printedRows, repo, searchCases, site, typeable
 
 const driver = join(site, '..', 'core_driver');
 // The menu's captions and the refusal line, from the layout table.
-const { copyCaption, page: { copyLinkCaption, clipboardRefusedText }, texts } = layout();
+const { copyCaption, page: { copyLinkCaption, clipboardRefusedText }, texts: words } = layout();
 
 let browser, url;
 withBrowserAndSite((opened) => ({ browser, url } = opened));
@@ -154,7 +154,7 @@ describe('the menu, Ctrl+C and the link', () => {
       };
     });
     assert.deepEqual(menu, { role: 'menu', items: [['menuitem', copyCaption, 'true'], ['menuitem', copyLinkCaption, null],
-      ['menuitem', texts.ja.menu.language, null]] });
+      ['menuitem', words.ja.menu.language, null]] });
     assert.equal(await focused(), 'MenuCopyLink', 'the first item that can be used has the focus');
     for (const [key, id] of [['ArrowDown', 'MenuLanguage'], ['ArrowDown', 'MenuCopy'], ['ArrowUp', 'MenuLanguage'],
       ['Tab', 'MenuCopy'], ['Shift+Tab', 'MenuLanguage'], ['End', 'MenuLanguage'], ['Home', 'MenuCopy']]) {

@@ -12,8 +12,6 @@ endfunction()
 aircoil_web_tool(aircoil_page_gen tools/page_gen.cpp)
 # core_interface.js from core_interface.h.
 aircoil_web_tool(aircoil_interface_js tools/interface_js.cpp)
-# page_texts.js, the page's words in each language, from the layout table.
-aircoil_web_tool(aircoil_texts_gen tools/texts_gen.cpp)
 # The native side of web/tests/differential.test.js, <build>/core_driver.
 aircoil_web_tool(aircoil_core_driver core/core_driver.cpp)
 target_link_libraries(aircoil_core_driver PRIVATE aircoil_core_api aircoil_cli)
@@ -69,7 +67,7 @@ add_custom_command(OUTPUT ${site}/icon.svg
 set(preloaded ${page_files})
 list(FILTER preloaded INCLUDE REGEX "\\.js$")
 list(REMOVE_ITEM preloaded aircoil.js)
-list(APPEND preloaded core_interface.js layout.js page_texts.js)
+list(APPEND preloaded core_interface.js layout.js)
 list(JOIN preloaded "," preloaded)
 set(generated ${CMAKE_CURRENT_BINARY_DIR})
 add_custom_command(OUTPUT ${site}/index.html ${site}/aircoil.css
@@ -86,10 +84,7 @@ add_custom_command(OUTPUT ${site}/core_interface.js
 add_custom_command(OUTPUT ${site}/layout.js
                    COMMAND aircoil_layout_json --module ${site}/layout.js
                    DEPENDS aircoil_layout_json VERBATIM)
-add_custom_command(OUTPUT ${site}/page_texts.js
-                   COMMAND aircoil_texts_gen ${site}/page_texts.js
-                   DEPENDS aircoil_texts_gen VERBATIM)
-list(APPEND site_files icon.svg index.html aircoil.css core_interface.js layout.js page_texts.js)
+list(APPEND site_files icon.svg index.html aircoil.css core_interface.js layout.js)
 
 # Icons for phones, rendered from the same drawing: 192 px, 512 px with room round it for
 # masks, and the apple-touch-icon (180 px, opaque), each an indexed PNG.
