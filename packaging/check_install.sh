@@ -15,6 +15,7 @@ cmake --install "$build" --prefix "$work/usr" >/dev/null
 for path in bin/aircoil share/applications/org.aircoil.aircoil.desktop \
             share/icons/hicolor/scalable/apps/org.aircoil.aircoil.svg \
             share/metainfo/org.aircoil.aircoil.metainfo.xml share/man/man1/aircoil.1.gz \
+            share/man/ja/man1/aircoil.1.gz \
             share/doc/aircoil/changelog.gz share/doc/aircoil/copyright; do
   [ -e "$work/usr/$path" ] || fail "not installed: $path"
 done

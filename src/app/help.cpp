@@ -1,15 +1,16 @@
 #include "app/help.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QTranslator>
 
 namespace aircoil {
 
-std::string helpText() {
+std::string helpText(layout::Language language) {
+    // English is the source text; Japanese comes from the translation built into the program,
+    // whatever the system's locale.
     QTranslator translator;
-    if (translator.load(QLocale(), QStringLiteral("aircoil"), QStringLiteral("_"),
-                        QStringLiteral(":/i18n"))) {
+    if (language == layout::Language::Japanese &&
+        translator.load(QStringLiteral("aircoil_ja"), QStringLiteral(":/i18n"))) {
         QCoreApplication::installTranslator(&translator);
     }
     const QString text =
@@ -66,6 +67,13 @@ std::string helpText() {
             "      a line of COILS was refused\n"
             "  64  the command line is wrong\n"
             "  74  the input could not be read or the output could not be written\n\n") +
+        QCoreApplication::translate(
+            "Help",
+            "Language:\n"
+            "  --lang en|ja          the language of the window, this help, the warning on\n"
+            "                        standard error and the plot's words, in any mode (the\n"
+            "                        numbers are the same in both). Without it: the language\n"
+            "                        last chosen in the window, else Japanese.\n\n") +
         QCoreApplication::translate("Help", "Example:\n") +
         QStringLiteral(
             "  aircoil calc --coil-diameter 20 --wire-diameter 1 --turns 20\n"

@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "layout/languages.h"
+
 namespace aircoil {
 
-// The text of `aircoil --help` in the language of the user's locale (LANGUAGE, LC_ALL,
-// LC_MESSAGES, LANG): Japanese under a Japanese locale, English otherwise. The translations
-// are built into the program. Needs a QCoreApplication.
-std::string helpText();
+// The text of `aircoil --help` in `language`, whatever the system's locale. The Japanese
+// translation is built into the program. Needs a QCoreApplication.
+std::string helpText(layout::Language language);
 
 }  // namespace aircoil

@@ -17,14 +17,16 @@
 #include "cli/batch_calculate.h"
 #include "cli/run_commands.h"
 #include "cli/search_svg.h"
+#include "settings/language_setting.h"
 #include "window/form1.h"
 
 namespace {
 
 using namespace aircoil;
 
-// The window, once a display is known to answer: Qt would abort without one.
-int runWindow(int argc, char* argv[]) {
+// The window, once a display is known to answer: Qt would abort without one. `language` is
+// the one --lang named, if any; otherwise the window starts in the saved choice.
+int runWindow(int argc, char* argv[], std::optional<layout::Language> language) {
     if (const std::optional<std::string> problem =
             windowProblem(DisplayEnvironment::current(), DisplayProbes::system())) {
         std::fprintf(stderr, "%s\n", problem->c_str());
@@ -35,7 +37,7 @@ int runWindow(int argc, char* argv[]) {
     releaseDisplayProbes();  // Qt holds its own connection now
     setUpApplication();
     fonts.wait();
-    Form1 window;
+    Form1 window(settings::chosenLanguage(language));
     window.show();
     return QApplication::exec();
 }
@@ -43,7 +45,7 @@ int runWindow(int argc, char* argv[]) {
 // Help needs Qt only for its translations: a core application, which needs no display.
 int printHelp(int argc, char* argv[], cli::Output& output) {
     QCoreApplication app(argc, argv);
-    std::string text = helpText();
+    std::string text = helpText(output.language());
     if (!text.empty() && text.back() == '\n') text.pop_back();
     if (!output.line(text) || !output.flush()) return output.failure();
     return cli::kExitOk;
@@ -58,10 +60,10 @@ int run(int argc, char* argv[]) {
         return cli::kExitUsage;
     }
     const cli::Invocation& invocation = std::get<cli::Invocation>(parsed);
-    if (invocation.mode == cli::Mode::Window) return runWindow(argc, argv);
+    if (invocation.mode == cli::Mode::Window) return runWindow(argc, argv, invocation.language);
 
     cli::ignoreBrokenPipe();
-    cli::Output output(stdout, stderr);
+    cli::Output output(stdout, stderr, settings::chosenLanguage(invocation.language));
     switch (invocation.mode) {
         case cli::Mode::Help: return printHelp(argc, argv, output);
         case cli::Mode::Version:

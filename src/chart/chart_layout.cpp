@@ -18,21 +18,6 @@ std::size_t longestLabel(const ChartAxis& axis) {
 
 constexpr NumberPattern kTurnValuePattern = fixedPattern("###.##");
 
-// The words that join a description's numbers, in each language.
-struct DescriptionWords {
-    std::string_view afterRange;   // after the turn range, before the point count
-    std::string_view points;       // after the point count: the sentence's end
-    std::string_view logarithmic;  // the inductance sentence's end on a logarithmic axis
-    std::string_view end;          // any other sentence's end
-};
-constexpr DescriptionWords kJapaneseWords{"、", " 点。", "（対数目盛）。", "。"};
-// English ends its sentences with semicolons: a number may end in a point ("10.").
-constexpr DescriptionWords kEnglishWords{", ", " points; ", " (logarithmic scale); ", "; "};
-
-// An axis title's words before its unit ("インダクタンス μＨ": "インダクタンス"), and its unit.
-std::string_view titleWords(std::string_view title) { return title.substr(0, title.rfind(' ')); }
-std::string_view titleUnit(std::string_view title) { return title.substr(title.rfind(' ') + 1); }
-
 std::string turnsText(double value) { return formatNumber(value, kTurnValuePattern).value_or(""); }
 std::string inductanceText(double value) {
     return formatNumber(value, kInductancePattern).value_or("");
@@ -59,33 +44,38 @@ PlotPosition plotPosition(const SearchChart& chart, const PlotArea& area, double
 }
 
 std::string chartDescription(const SearchChart& chart, layout::Language language) {
-    const DescriptionWords& words =
-        language == layout::Language::English ? kEnglishWords : kJapaneseWords;
-    const std::string_view inductanceTitle = layout::kInductanceAxisTitles.in(language);
+    // The sentence's joints in each language; numbers and the legend's conditions go between.
+    struct Words {
+        std::string_view to, points, inductance, logarithmic, stop;
+    };
+    static constexpr Words kJapanese{" … ", " 点。", "インダクタンス", "（対数目盛）", "。"};
+    static constexpr Words kEnglish{" to ", " points. ", "Inductance", " (logarithmic scale)",
+                                    ". "};
+    const Words& words = language == layout::Language::English ? kEnglish : kJapanese;
     const auto [least, most] = std::minmax_element(
         chart.points.begin(), chart.points.end(),
         [](const ChartPoint& a, const ChartPoint& b) { return a.microhenries < b.microhenries; });
+    const bool english = language == layout::Language::English;
     std::string text = std::string(layout::kTurnAxisTitles.in(language)) + " " +
-                       turnsText(chart.points.front().turnValue) + " … " +
-                       turnsText(chart.points.back().turnValue) + std::string(words.afterRange) +
+                       turnsText(chart.points.front().turnValue) + std::string(words.to) +
+                       turnsText(chart.points.back().turnValue) + (english ? ", " : "、") +
                        std::to_string(chart.points.size()) + std::string(words.points) +
-                       std::string(titleWords(inductanceTitle)) + " " +
-                       inductanceText(least->microhenries) + " … " +
-                       inductanceText(most->microhenries) + " " +
-                       std::string(titleUnit(inductanceTitle));
-    text += chart.inductanceAxis.scale == AxisScale::Logarithmic ? words.logarithmic : words.end;
+                       std::string(words.inductance) + " " + inductanceText(least->microhenries) +
+                       std::string(words.to) + inductanceText(most->microhenries) +
+                       (english ? " μH" : " μＨ");
+    if (chart.inductanceAxis.scale == AxisScale::Logarithmic) text += words.logarithmic;
+    text += words.stop;
     for (std::size_t k = 0; k < chart.lines.size(); ++k) {
         const ChartLine& line = chart.lines[k];
         // A stretch after the first starts on the previous form's last point.
         const std::size_t first = k == 0 ? line.first : line.first + 1;
-        const layout::Bilingual& legend = line.regime == CoilRegime::RationalForm
-                                              ? layout::kRationalLegends
-                                              : layout::kLogarithmicLegends;
-        text += std::string(legend.in(language)) + ": T " +
-                turnsText(chart.points[first].turnValue) + " … " +
-                turnsText(chart.points[line.last].turnValue) + std::string(words.end);
+        text += std::string(line.regime == CoilRegime::RationalForm
+                                ? layout::kRationalLegends.in(language)
+                                : layout::kLogarithmicLegends.in(language)) +
+                ": T " + turnsText(chart.points[first].turnValue) + std::string(words.to) +
+                turnsText(chart.points[line.last].turnValue) + std::string(words.stop);
     }
-    if (text.ends_with("; ")) text.resize(text.size() - 2);
+    if (english && text.ends_with(' ')) text.pop_back();
     return text;
 }
 

@@ -76,7 +76,7 @@ inline bool drawsMarkers(const SearchChart& chart) { return chart.points.size() 
 
 // The chart in words, for screen readers and an SVG's description: the range of the turn value
 // and of the inductance, and the turn values over which each form applies. Numbers are written
-// as the window writes them; the words are the language's.
+// as the window writes them; the words are in `language`.
 std::string chartDescription(const SearchChart& chart,
                              layout::Language language = layout::kDefaultLanguage);
 

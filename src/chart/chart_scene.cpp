@@ -47,10 +47,9 @@ void addLegend(ChartScene& scene, layout::Language language) {
     const double y = scene.plot.top / 2;
     double x = scene.plot.left;
     for (const CoilRegime regime : {CoilRegime::RationalForm, CoilRegime::LogarithmicForm}) {
-        const std::string_view label = (regime == CoilRegime::RationalForm
-                                            ? layout::kRationalLegends
-                                            : layout::kLogarithmicLegends)
-                                           .in(language);
+        const std::string_view label = regime == CoilRegime::RationalForm
+                                           ? layout::kRationalLegends.in(language)
+                                           : layout::kLogarithmicLegends.in(language);
         scene.curves.push_back({regime, {{x, y}, {x + kLegendLineLength, y}}, true});
         scene.markers.push_back({regime, x + kLegendLineLength / 2, y, true});
         x += kLegendLineLength + kGap;

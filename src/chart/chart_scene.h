@@ -10,7 +10,6 @@
 
 #include "chart/chart_layout.h"
 #include "chart/search_chart.h"
-#include "layout/languages.h"
 #include "layout/layout.h"
 
 namespace aircoil {
@@ -57,9 +56,9 @@ struct ChartScene {
     std::vector<SceneText> texts;      // and the texts last
 };
 
-// The shapes of `chart` in a drawing `width` × `height` (logical pixels), its words in
-// `language`. Without a chart (a search that printed no row) the scene has the frame, the axis
-// titles and the legend only.
+// The shapes of `chart` in a drawing `width` × `height` (logical pixels). Without a chart (a
+// search that printed no row) the scene has the frame, the axis titles and the legend only.
+// The axis titles and the legend are in `language`.
 ChartScene chartScene(const std::optional<SearchChart>& chart, double width, double height,
                       layout::Language language = layout::kDefaultLanguage);
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "text/utf8.h"
 
@@ -259,9 +260,40 @@ ParsedArguments parseCommand(const CommandShape& shape,
     return finished(shape, reading.options);
 }
 
-}  // namespace
+constexpr std::string_view kLanguageOption = "--lang";
 
-ParsedArguments parseArguments(std::span<const std::string_view> arguments) {
+// The arguments with --lang and its value taken out, and the language it named.
+struct WithoutLanguage {
+    std::vector<std::string_view> rest;
+    std::optional<layout::Language> language;
+};
+
+std::variant<WithoutLanguage, UsageError> takeLanguage(
+    std::span<const std::string_view> arguments) {
+    WithoutLanguage out;
+    bool given = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const OptionArgument option = splitOption(arguments[i]);
+        if (option.name != kLanguageOption) {
+            out.rest.push_back(arguments[i]);
+            // "--turns VALUE": the value is a text, whatever it looks like.
+            if (textOption(option.name) && !option.attached && i + 1 < arguments.size()) {
+                out.rest.push_back(arguments[++i]);
+            }
+            continue;
+        }
+        if (given) return problem("option '--lang' given twice");
+        given = true;
+        std::optional<std::string_view> value = option.attached;
+        if (!value && i + 1 < arguments.size()) value = arguments[++i];
+        if (!value) return problem("option '--lang' needs a value (en or ja)");
+        out.language = layout::languageFromCode(*value);
+        if (!out.language) return problem("option '--lang' takes en or ja, not " + quoted(*value));
+    }
+    return out;
+}
+
+ParsedArguments parseWithoutLanguage(std::span<const std::string_view> arguments) {
     if (arguments.empty()) return Invocation{.mode = Mode::Window};
     const std::string_view first = arguments.front();
     const std::span<const std::string_view> rest = arguments.subspan(1);
@@ -282,6 +314,18 @@ ParsedArguments parseArguments(std::span<const std::string_view> arguments) {
         return problem("unknown option " + quoted(name));
     }
     return problem("unknown command " + quoted(first));
+}
+
+}  // namespace
+
+ParsedArguments parseArguments(std::span<const std::string_view> arguments) {
+    std::variant<WithoutLanguage, UsageError> taken = takeLanguage(arguments);
+    if (auto* error = std::get_if<UsageError>(&taken)) return std::move(*error);
+    const WithoutLanguage& without = std::get<WithoutLanguage>(taken);
+    ParsedArguments parsed = parseWithoutLanguage(without.rest);
+    if (auto* invocation = std::get_if<Invocation>(&parsed))
+        invocation->language = without.language;
+    return parsed;
 }
 
 std::string versionLine() { return std::string("aircoil ") + AIRCOIL_VERSION; }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "commands/coil_texts.h"
+#include "layout/languages.h"
 
 namespace aircoil::cli {
 
@@ -27,6 +29,9 @@ struct Invocation {
     std::string_view steps{};  // search
     bool tsv = false;          // search --tsv
     bool svg = false;          // search --svg: the plot as SVG
+    // --lang: the language of the window, the help, the messages and the plot's words; none
+    // when not given (then the saved choice, else Japanese).
+    std::optional<layout::Language> language{};
 };
 
 // A command line that cannot be carried out: one line naming the problem, without the
@@ -43,6 +48,10 @@ using ParsedArguments = std::variant<Invocation, UsageError>;
 //   calc   --coil-diameter TEXT --wire-diameter TEXT --turns TEXT
 //   calc   [--tsv]              the coils from standard input (no coil option at all)
 //   search --coil-diameter TEXT --wire-diameter TEXT --turns TEXT --steps TEXT [--tsv | --svg]
+// --lang en|ja (or --lang=en) may stand anywhere, before the command or among its options,
+// in every mode; it is read before the rest, skipping the values of the options above that
+// take one (so "--turns --lang" is a turn text), and is not counted by the rules below. A
+// value other than en or ja, a missing value or --lang given twice is a problem.
 // An option's value is the next argument whatever it looks like ("--turns -5"), or follows
 // '=' in the same argument ("--turns=-5"). --help, -h and --version are also accepted among
 // calc's and search's options; the first of them, or the first problem, decides. Problems:

@@ -7,7 +7,7 @@
 
 #include "commands/calculate_command.h"
 #include "commands/search_table.h"
-#include "layout/layout.h"
+#include "layout/languages.h"
 #include "text/format_number.h"
 #include "text/read_number.h"
 
@@ -24,7 +24,8 @@ constexpr std::size_t kBlock = 65536;  // output bytes gathered before one write
 
 // Appends the answer to one line (without its line break) to `out`: the length and the
 // inductance, or a lone tab when the line is refused; gives the reason of a refusal.
-std::optional<std::string> answer(const LineFields& fields, bool tsv, std::string& out) {
+std::optional<std::string> answer(const LineFields& fields, bool tsv, layout::Language language,
+                                  std::string& out) {
     if (fields.count != LineFields::kCoilFields) {
         out += '\t';
         return std::to_string(fields.count) + (fields.count == 1 ? " field" : " fields") +
@@ -36,7 +37,7 @@ std::optional<std::string> answer(const LineFields& fields, bool tsv, std::strin
                                                             .turns = fields.texts[2]});
     if (!values) {
         out += '\t';
-        return std::string(layout::kWarningText);
+        return std::string(layout::kWarning.in(language));
     }
     if (tsv) {
         appendShortestNumber(out, values->length);
@@ -82,7 +83,8 @@ namespace {
 // One line read: its answer appended to `out`, and the reason when it is refused; nothing
 // appended and no reason for the header.
 std::optional<std::string> answerLine(const LineReader::Line& line, std::uint64_t number, bool tsv,
-                                      const BatchLimits& limits, std::string& out) {
+                                      layout::Language language, const BatchLimits& limits,
+                                      std::string& out) {
     if (line.overlong) {
         out += "\t\n";
         return "longer than " + std::to_string(limits.line) + " bytes";
@@ -91,7 +93,7 @@ std::optional<std::string> answerLine(const LineReader::Line& line, std::uint64_
     if (number == 1 && body.starts_with(kByteOrderMark)) body.remove_prefix(kByteOrderMark.size());
     if (body.ends_with('\r')) body.remove_suffix(1);
     if (number == 1 && isHeader(body)) return std::nullopt;
-    std::optional<std::string> problem = answer(splitFields(body), tsv, out);
+    std::optional<std::string> problem = answer(splitFields(body), tsv, language, out);
     out += '\n';
     return problem;
 }
@@ -118,7 +120,7 @@ int runCalculateBatch(int input, bool tsv, Output& output, const BatchLimits& li
         if (writeFailed) return endStatus(output.failure());
         ++number;
         if (const std::optional<std::string> problem =
-                answerLine(*line, number, tsv, limits, pending)) {
+                answerLine(*line, number, tsv, output.language(), limits, pending)) {
             refused = true;
             output.note("line " + std::to_string(number) + ": " + *problem);
         }

@@ -9,7 +9,7 @@
 #include "commands/calculate_command.h"
 #include "commands/search_command.h"
 #include "commands/search_table.h"
-#include "layout/layout.h"
+#include "layout/languages.h"
 
 namespace aircoil::cli {
 
@@ -51,7 +51,8 @@ int Output::failure() {
 }
 
 void Output::warning() {
-    std::fwrite(layout::kWarningText.data(), 1, layout::kWarningText.size(), err_);
+    const std::string_view text = layout::kWarning.in(language_);
+    std::fwrite(text.data(), 1, text.size(), err_);
     std::fputc('\n', err_);
     std::fflush(err_);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "commands/coil_texts.h"
+#include "layout/languages.h"
 
 namespace aircoil::cli {
 
@@ -21,7 +22,10 @@ inline constexpr int kExitInternal = 70;  // out of memory or another internal f
 // `err` once and ends the command with kExitOutput.
 class Output {
 public:
-    Output(std::FILE* out, std::FILE* err) : out_(out), err_(err) {}
+    // The warning goes to `err` in `language`; everything else a command writes is the same in
+    // both languages.
+    Output(std::FILE* out, std::FILE* err, layout::Language language = layout::kDefaultLanguage)
+        : out_(out), err_(err), language_(language) {}
 
     // Writes `text` and a line break; false once writing has failed.
     bool line(std::string_view text);
@@ -33,6 +37,7 @@ public:
     int failure();
     // The program's one warning on `err`, after what was written to `out` so far.
     void warning();
+    layout::Language language() const { return language_; }
     // One line on `err` (a line break is added), written at once.
     void note(std::string_view text);
     // A problem with what was asked, as one line on `err`: "aircoil: <text>" and a pointer to
@@ -42,6 +47,7 @@ public:
 private:
     std::FILE* out_;
     std::FILE* err_;
+    layout::Language language_;
     int errno_ = 0;
 };
 

@@ -135,8 +135,9 @@ std::string xmlText(std::string_view text) {
     return escaped;
 }
 
-std::string searchSvg(const std::optional<SearchChart>& chart, std::string_view title) {
-    const ChartScene scene = chartScene(chart, kWidth, kHeight);
+std::string searchSvg(const std::optional<SearchChart>& chart, std::string_view title,
+                      layout::Language language) {
+    const ChartScene scene = chartScene(chart, kWidth, kHeight, language);
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     svg += fmt::format(
         "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:aircoil=\"urn:x-aircoil:search-chart\" "
@@ -146,7 +147,8 @@ std::string searchSvg(const std::optional<SearchChart>& chart, std::string_view 
         kWidth, kHeight, kFontPixels);
     svg += "<title id=\"title\">" + xmlText(title) + "</title>\n";
     if (chart) {
-        svg += "<desc id=\"description\">" + xmlText(chartDescription(*chart)) + "</desc>\n";
+        svg +=
+            "<desc id=\"description\">" + xmlText(chartDescription(*chart, language)) + "</desc>\n";
         writePoints(svg, *chart);
     }
     svg += fmt::format("<rect width=\"{}\" height=\"{}\" fill=\"{}\"/>\n", kWidth, kHeight,
@@ -173,7 +175,8 @@ int runSearchSvg(const CoilTexts& coil, std::string_view steps, Output& output) 
         fmt::format("aircoil search --coil-diameter {} --wire-diameter {} --turns {} --steps {}",
                     coil.coilDiameter, coil.wireDiameter, coil.turns, steps);
     const std::optional<SearchChart> chart = makeSearchChart(std::move(rows.points));
-    if (!output.line(searchSvg(chart, title)) || !output.flush()) return output.failure();
+    if (!output.line(searchSvg(chart, title, output.language())) || !output.flush())
+        return output.failure();
     if (run.status() == SearchStatus::StoppedOnBadStep) {
         output.warning();
         return kExitRefused;

@@ -25,11 +25,14 @@ std::string xmlText(std::string_view text);
 // `title` as its title, the chart's description, and every point's exact numbers as
 // <aircoil:point turns=".." microhenries=".." form="rational|logarithmic"/> in its metadata,
 // written as --tsv writes them. Without a chart: the frame, the axis titles and the legend.
-std::string searchSvg(const std::optional<SearchChart>& chart, std::string_view title);
+// The axis titles, the legend and the description are in `language`; the numbers are not.
+std::string searchSvg(const std::optional<SearchChart>& chart, std::string_view title,
+                      layout::Language language = layout::kDefaultLanguage);
 
 // `aircoil search --svg`: the plot of every step on standard output; more than kSvgRowLimit
 // steps give a message and kExitUsage with nothing written. A step that cannot be computed
-// ends the plot with the row before it, followed by the warning and kExitRefused.
+// ends the plot with the row before it, followed by the warning and kExitRefused. The plot's
+// words are in the output's language.
 int runSearchSvg(const CoilTexts& coil, std::string_view steps, Output& output);
 
 }  // namespace aircoil::cli

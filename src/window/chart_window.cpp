@@ -108,7 +108,13 @@ void ChartWindow::setChart(SearchChart chart) {
     update();
 }
 
-ChartScene ChartWindow::scene() const { return chartScene(chart_, width(), height()); }
+ChartScene ChartWindow::scene() const { return chartScene(chart_, width(), height(), language_); }
+
+void ChartWindow::setLanguage(layout::Language language) {
+    language_ = language;
+    setWindowTitle(QString::fromUtf8(layout::kChartItem.in(language_)));
+    update();
+}
 
 void ChartWindow::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);

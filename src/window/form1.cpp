@@ -16,6 +16,7 @@
 
 #include "commands/calculate_command.h"
 #include "commands/search_command.h"
+#include "settings/language_setting.h"
 #include "window/coil_picture.h"
 #include "window/colour_scheme.h"
 #include "window/fonts.h"
@@ -115,7 +116,11 @@ std::vector<QRect> rasteriseLines() {
 
 }  // namespace
 
-Form1::Form1(QWidget* parent)
+Form1::Form1(QWidget* parent) : Form1(settings::chosenLanguage(std::nullopt), parent) {}
+
+// The window is built from the table's Japanese rows, as it has always been; another
+// language then replaces the words.
+Form1::Form1(layout::Language language, QWidget* parent)
     : QWidget(parent), printArea_(defaultWindowFont()), linePixels_(rasteriseLines()) {
     installForm1Accessibility();
     setWindowTitle(fromUtf8(layout::kWindowCaption));
@@ -125,16 +130,20 @@ Form1::Form1(QWidget* parent)
     resize(toPixels(layout::kClientArea).size());
     buildControls();
     buildCopyAction();
+    if (language != layout::Language::Japanese) setLanguage(language);
     coilDiameterBox_->setFocus();
 }
 
 // Labels first, then the focusable controls in focus order: later children stack above
 // earlier ones, and the creation order is also the Tab order.
 void Form1::buildControls() {
-    for (const layout::ControlEntry& entry : layout::kLabels) makeControl(entry, this);
+    for (const layout::ControlEntry& entry : layout::kLabels) {
+        controls_.emplace_back(&entry, makeControl(entry, this));
+    }
     QWidget* previous = nullptr;
     for (const layout::ControlEntry& entry : layout::kFocusOrder) {
         QWidget* control = makeControl(entry, this);
+        controls_.emplace_back(&entry, control);
         keep(control, entry.role);
         if (previous) setTabOrder(previous, control);
         previous = control;
@@ -210,16 +219,51 @@ void Form1::clearPrinted() {
 // The action lives on the window, so Ctrl+C reaches it from anywhere in it except a text box,
 // which takes Ctrl+C for its own selection first.
 void Form1::buildCopyAction() {
-    copyAction_ = new QAction(fromUtf8(layout::kCopyCaption), this);
+    copyAction_ = new QAction(fromUtf8(layout::kCopyItem.in(language_)), this);
     copyAction_->setShortcut(QKeySequence::Copy);
     copyAction_->setShortcutContext(Qt::WindowShortcut);
     copyAction_->setEnabled(false);
     addAction(copyAction_);
     connect(copyAction_, &QAction::triggered, this, &Form1::copyTable);
-    chartAction_ = new QAction(QString::fromUtf8(kChartCaption), this);
+    chartAction_ = new QAction(fromUtf8(layout::kChartItem.in(language_)), this);
     chartAction_->setEnabled(false);
     addAction(chartAction_);
     connect(chartAction_, &QAction::triggered, this, &Form1::showChart);
+    languageAction_ = new QAction(fromUtf8(layout::kLanguageItem.in(language_)), this);
+    addAction(languageAction_);
+    connect(languageAction_, &QAction::triggered, this, &Form1::switchLanguage);
+}
+
+// A control's words and the font its caption is drawn in. Japanese sets the same fonts the
+// window was built with, so switching back gives the same pixels.
+void Form1::applyTexts(const layout::ControlEntry& entry, QWidget* control) const {
+    const layout::ControlTexts texts = layout::controlTexts(entry, language_);
+    if (auto* label = qobject_cast<QLabel*>(control)) label->setText(fromUtf8(texts.caption));
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+        button->setText(fromUtf8(texts.caption));
+    }
+    control->setFont(windowFont(texts.font));
+    control->setAccessibleName(fromUtf8(texts.accessibleName));
+    control->setAccessibleDescription(fromUtf8(texts.accessibleDescription));
+}
+
+void Form1::setLanguage(layout::Language language) {
+    language_ = language;
+    for (const auto& [entry, control] : controls_) applyTexts(*entry, control);
+    copyAction_->setText(fromUtf8(layout::kCopyItem.in(language_)));
+    chartAction_->setText(fromUtf8(layout::kChartItem.in(language_)));
+    languageAction_->setText(fromUtf8(layout::kLanguageItem.in(language_)));
+    if (chartWindow_) chartWindow_->setLanguage(language_);
+}
+
+// A choice made in the window is kept for later runs; a settings file that cannot be written
+// only loses it for them.
+void Form1::switchLanguage() {
+    const layout::Language other = language_ == layout::Language::Japanese
+                                       ? layout::Language::English
+                                       : layout::Language::Japanese;
+    setLanguage(other);
+    (void)settings::saveLanguage(other);
 }
 
 void Form1::copyTable() {
@@ -232,7 +276,10 @@ void Form1::copyTable() {
 void Form1::showChart() {
     std::optional<SearchChart> chart = makeSearchChart(printedTable_.points());
     if (!chart) return;
-    if (!chartWindow_) chartWindow_ = new ChartWindow(this);
+    if (!chartWindow_) {
+        chartWindow_ = new ChartWindow(this);
+        chartWindow_->setLanguage(language_);
+    }
     chartWindow_->setChart(std::move(*chart));
     chartWindow_->show();
     chartWindow_->raise();
@@ -256,13 +303,15 @@ void Form1::contextMenuEvent(QContextMenuEvent* event) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(copyAction_);
     menu->addAction(chartAction_);
+    menu->addSeparator();
+    menu->addAction(languageAction_);
     menu->popup(event->globalPos());
 }
 
 void Form1::showWarning() {
     for (int i = 0; i < layout::kWarningRepeats; ++i) {
-        QMessageBox box(QMessageBox::Warning, fromUtf8(layout::kApplicationTitle),
-                        fromUtf8(layout::kWarningText), QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Warning, fromUtf8(layout::kWarningTitle.in(language_)),
+                        fromUtf8(layout::kWarning.in(language_)), QMessageBox::Ok, this);
         box.setPalette(lightScheme());
         box.exec();
     }

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "layout/languages.h"
 #include "layout/layout.h"
 #include "window/chart_window.h"
 #include "window/print_area.h"
@@ -21,7 +22,15 @@ class Form1 : public QWidget {
     Q_OBJECT
 
 public:
+    // Starts in the language saved by an earlier run, else Japanese.
     explicit Form1(QWidget* parent = nullptr);
+    // Starts in `language` (the command line's --lang), whatever was saved.
+    explicit Form1(layout::Language language, QWidget* parent = nullptr);
+
+    layout::Language language() const { return language_; }
+    // Shows every caption, menu item, accessible name, the warning and an open グラフ window in
+    // `language` at once; the boxes' texts and the printed rows stay. Saves nothing.
+    void setLanguage(layout::Language language);
 
     const PrintArea& printArea() const { return printArea_; }
     const PrintedTable& printedTable() const { return printedTable_; }
@@ -31,21 +40,23 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     // A right-click on the background: the menu with コピー and グラフ, enabled while rows are
-    // printed.
+    // printed, and the item that switches the language.
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void calculate();     // 計算
-    void search();        // サーチ
-    void endProgram();    // 終わり
-    void showWarning();   // the program's one warning, as often as it is always shown
-    void copyTable();     // コピー: the printed rows onto the clipboard
-    void showChart();     // グラフ: the printed rows as a plot in a window of its own
-    void refreshChart();  // an open グラフ window follows the printed rows
+    void calculate();       // 計算
+    void search();          // サーチ
+    void endProgram();      // 終わり
+    void showWarning();     // the program's one warning, as often as it is always shown
+    void copyTable();       // コピー: the printed rows onto the clipboard
+    void showChart();       // グラフ: the printed rows as a plot in a window of its own
+    void refreshChart();    // an open グラフ window follows the printed rows
+    void switchLanguage();  // the menu's language item: the other language, saved for later runs
     void clearPrinted();
     void buildCopyAction();
     void buildControls();
     void keep(QWidget* control, layout::Role role);
+    void applyTexts(const layout::ControlEntry& entry, QWidget* control) const;
     QImage& pictureFor(qreal devicePixelRatio);
     int lowestVisibleRow() const;
 
@@ -60,9 +71,13 @@ private:
     QPushButton* endButton_ = nullptr;        // Command2
     QPushButton* searchButton_ = nullptr;     // Command4
     PrintArea printArea_;
-    PrintedTable printedTable_;           // the rows in printArea_, for コピー
-    QAction* copyAction_ = nullptr;       // コピー, also Ctrl+C while no box has the focus
-    QAction* chartAction_ = nullptr;      // グラフ
+    PrintedTable printedTable_;          // the rows in printArea_, for コピー
+    QAction* copyAction_ = nullptr;      // コピー, also Ctrl+C while no box has the focus
+    QAction* chartAction_ = nullptr;     // グラフ
+    QAction* languageAction_ = nullptr;  // English / 日本語: names the other language
+    layout::Language language_ = layout::kDefaultLanguage;
+    // Every label, box and button with its row of the table, for a change of language.
+    std::vector<std::pair<const layout::ControlEntry*, QWidget*>> controls_;
     ChartWindow* chartWindow_ = nullptr;  // made by the first グラフ, a child of this window
     std::vector<QRect> linePixels_;       // the 22 lines as logical pixels, drawn over the picture
     QImage picture_;                      // drawn at the device pixel ratio last painted at

@@ -5,7 +5,8 @@ program, reads the tree a screen reader reads (roles, names, descriptions), fill
 boxes through EditableText, presses the buttons through their Press action, reads the
 outputs through Text, dismisses the warning boxes, and ends the program with 終わり.
 The expected names, descriptions and texts come from the layout table the build writes
-(AIRCOIL_LAYOUT_JSON).
+(AIRCOIL_LAYOUT_JSON), in the language AIRCOIL_ATSPI_LANG names (ja unless set), with which
+the program is started (--lang).
 Usage: /usr/bin/python3 screen_reader_check.py <path-to-aircoil>
 """
 import json
@@ -19,8 +20,10 @@ from gi.repository import Atspi, GLib
 
 with open(os.environ["AIRCOIL_LAYOUT_JSON"], encoding="utf-8") as table_file:
     TABLE = json.load(table_file)
-WARNING = TABLE["warning"]["text"]
-CAPTION = TABLE["windowCaption"]
+LANGUAGE = os.environ.get("AIRCOIL_ATSPI_LANG", "ja")
+WORDS = TABLE["texts"][LANGUAGE]
+WARNING = WORDS["warning"]["text"]
+CAPTION = WORDS["windowTitle"]
 WINDOW_ROLES = (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW)
 ALERT_ROLES = (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
 
@@ -29,9 +32,10 @@ ALERT_ROLES = (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
 KIND_ROLES = {"textBox": pyatspi.ROLE_TEXT, "button": pyatspi.ROLE_PUSH_BUTTON}
 FOCUSABLE = sorted((c for c in TABLE["controls"] if c["focusIndex"] is not None),
                    key=lambda c: c["focusIndex"])
-CONTROLS = [(c["accessibleName"], KIND_ROLES[c["kind"]], c["accessibleDescription"]) for c in FOCUSABLE]
+CONTROLS = [(c["texts"][LANGUAGE]["accessibleName"], KIND_ROLES[c["kind"]],
+             c["texts"][LANGUAGE]["accessibleDescription"]) for c in FOCUSABLE]
 # The accessible name of the control with each role (coilDiameter, calculate, ...).
-NAME = {c["role"]: c["accessibleName"] for c in FOCUSABLE}
+NAME = {c["role"]: c["texts"][LANGUAGE]["accessibleName"] for c in FOCUSABLE}
 
 failures = []
 
@@ -181,7 +185,7 @@ def dismiss_warnings(app, expected):
 
 def main():
     program = sys.argv[1]
-    process = subprocess.Popen([program])
+    process = subprocess.Popen([program, "--lang", LANGUAGE])
     try:
         run(process)
     finally:

@@ -15,6 +15,8 @@ fi
 
 runtime=$(mktemp -d)
 export XDG_RUNTIME_DIR=$runtime
+# An empty settings folder: a language saved on this machine must not change the window.
+export XDG_CONFIG_HOME=$runtime/config
 /usr/libexec/at-spi-bus-launcher & launcher=$!
 trap 'kill $launcher 2>/dev/null || true; wait $launcher 2>/dev/null || true; rm -rf "$runtime"' EXIT
 # The program announces itself on the accessibility bus only once the launcher is there.

@@ -2,6 +2,7 @@
 // line that names its problem.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -224,9 +225,83 @@ const std::vector<Refused> kRefused = {
     {"escapes_count_towards_the_cut",
      {kControlBytes},
      "unknown command '" + repeated("\\x01", 15) + "...'"},
+    {"lang_unknown", {"--lang=fr"}, "option '--lang' takes en or ja, not 'fr'"},
+    {"lang_upper_case", {"--lang", "EN", "--help"}, "option '--lang' takes en or ja, not 'EN'"},
+    {"lang_empty", {"calc", "--lang="}, "option '--lang' takes en or ja, not ''"},
+    {"lang_without_value", {"--help", "--lang"}, "option '--lang' needs a value (en or ja)"},
+    {"lang_twice", {"--lang=en", "calc", "--lang", "en"}, "option '--lang' given twice"},
+    {"lang_takes_the_next_argument_whatever_it_is",
+     {"--lang", "--help"},
+     "option '--lang' takes en or ja, not '--help'"},
+    {"lang_does_not_hide_other_problems",
+     {"--lang=en", "calculate"},
+     "unknown command 'calculate'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, Refuses, testing::ValuesIn(kRefused), caseName<Refused>);
+
+// --lang names the language of any mode, wherever it stands, and leaves the rest as it was.
+struct WithLanguage {
+    const char* name;
+    std::vector<std::string_view> arguments;
+    Mode mode;
+    std::optional<layout::Language> language;
+    std::string_view turns = "";
+};
+
+void PrintTo(const WithLanguage& c, std::ostream* out) { *out << c.name; }
+
+class ReadsLanguage : public testing::TestWithParam<WithLanguage> {};
+
+TEST_P(ReadsLanguage, InEveryModeAndPlace) {
+    const WithLanguage& c = GetParam();
+    const ParsedArguments parsed = parseArguments(c.arguments);
+    const auto* invocation = std::get_if<Invocation>(&parsed);
+    ASSERT_NE(invocation, nullptr) << std::get<UsageError>(parsed).message;
+    EXPECT_EQ(invocation->mode, c.mode);
+    EXPECT_EQ(invocation->language, c.language);
+    EXPECT_EQ(invocation->coil.turns, c.turns);
+}
+
+using layout::Language;
+const std::vector<WithLanguage> kWithLanguage = {
+    {"none_given", {"--help"}, Mode::Help, std::nullopt},
+    {"window", {"--lang=en"}, Mode::Window, Language::English},
+    {"window_separate_value", {"--lang", "ja"}, Mode::Window, Language::Japanese},
+    {"before_help", {"--lang", "en", "--help"}, Mode::Help, Language::English},
+    {"after_help", {"--help", "--lang=en"}, Mode::Help, Language::English},
+    {"after_short_help", {"-h", "--lang", "en"}, Mode::Help, Language::English},
+    {"version", {"--version", "--lang=ja"}, Mode::Version, Language::Japanese},
+    {"before_the_command",
+     {"--lang=en", "calc", "--coil-diameter", "20", "--wire-diameter", "1", "--turns", "20"},
+     Mode::Calculate,
+     Language::English,
+     "20"},
+    {"among_the_options",
+     {"calc", "--coil-diameter", "20", "--lang", "en", "--wire-diameter", "1", "--turns", "7"},
+     Mode::Calculate,
+     Language::English,
+     "7"},
+    {"a_turn_text_that_looks_like_it",
+     {"calc", "--coil-diameter", "20", "--wire-diameter", "1", "--turns", "--lang", "--lang=en"},
+     Mode::Calculate,
+     Language::English,
+     "--lang"},
+    {"calc_from_standard_input",
+     {"calc", "--tsv", "--lang=en"},
+     Mode::CalculateBatch,
+     Language::English},
+    {"search_svg",
+     {"search", "--svg", "--lang=en", "--coil-diameter", "20", "--wire-diameter", "1", "--turns",
+      "5", "--steps", "8"},
+     Mode::Search,
+     Language::English,
+     "5"},
+    {"help_among_the_options", {"search", "--lang", "en", "--help"}, Mode::Help, Language::English},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, ReadsLanguage, testing::ValuesIn(kWithLanguage),
+                         caseName<WithLanguage>);
 
 TEST(Version, IsTheProjectsVersion) { EXPECT_EQ(versionLine(), "aircoil 1.0.0"); }
 

@@ -253,14 +253,14 @@ TEST(BatchCalculate, UnreadableInputIsReportedWithStatus74) {
 }
 
 TEST(BatchCalculate, HelpDescribesCoilsFromStandardInputInBothLanguages) {
-    const std::pair<std::vector<std::string>, const char*> languages[] = {
-        {{"LANG=C.UTF-8"}, "one coil per line of standard input"},
-        {{"LANG=ja_JP.UTF-8"}, "標準入力の一行に一つずつコイルを"},
+    const std::pair<const char*, const char*> languages[] = {
+        {"--lang=en", "one coil per line of standard input"},
+        {"--lang=ja", "標準入力の一行に一つずつコイルを"},
     };
-    for (const auto& [environment, described] : languages) {
-        const ProgramRun r =
-            testing_support::runProgram(AIRCOIL_PROGRAM, {"--help"}, cleanEnvironment(environment));
-        SCOPED_TRACE(environment.front());
+    for (const auto& [language, described] : languages) {
+        const ProgramRun r = testing_support::runProgram(AIRCOIL_PROGRAM, {"--help", language},
+                                                         cleanEnvironment({}));
+        SCOPED_TRACE(language);
         EXPECT_NE(r.out.find("aircoil calc [--tsv] < COILS"), std::string::npos) << r.out;
         EXPECT_NE(r.out.find(described), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("calc < COILS:"), std::string::npos) << r.out;  // under --tsv

@@ -3,7 +3,11 @@
 // every front end shares (tests/data).
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -201,37 +205,187 @@ TEST(CommandLine, VersionIsTheProjectsVersion) {
     EXPECT_EQ(r.exitStatus, 0);
 }
 
-// Help in the locale's language, from the program alone: the environment holds nothing but
-// the language, so no generated locale or translation file outside the program is used.
-TEST(CommandLine, HelpNamesEveryModeAndOptionInTheLocalesLanguage) {
-    struct Language {
+// A settings folder holding the language a window saved, for the runs that read it.
+class SavedLanguage {
+public:
+    explicit SavedLanguage(const std::string& code) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "aircoil-lang-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) return;
+        folder_ = pattern;
+        std::filesystem::create_directories(folder_ / "aircoil");
+        std::ofstream(folder_ / "aircoil" / "aircoil.conf") << "language=" << code << "\n";
+    }
+    ~SavedLanguage() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    SavedLanguage(const SavedLanguage&) = delete;
+    SavedLanguage& operator=(const SavedLanguage&) = delete;
+    std::string variable() const { return "XDG_CONFIG_HOME=" + folder_.string(); }
+
+private:
+    std::filesystem::path folder_;
+};
+
+// Help in Japanese unless English is chosen: by --lang, else by the choice saved in the
+// window; the locale has no say. From the program alone: no translation file outside it.
+TEST(CommandLine, HelpNamesEveryModeAndOptionInTheChosenLanguage) {
+    const SavedLanguage savedEnglish("en");
+    const SavedLanguage savedJapanese("ja");
+    struct Choice {
+        const char* name;
+        std::vector<std::string> arguments;  // after the help flag
         std::vector<std::string> environment;
-        const char* marker;
-        const char* otherMarker;
+        bool english;
     };
-    const Language languages[] = {
-        {{}, "Usage:", "使い方:"},
-        {{"LANG=C.UTF-8"}, "Usage:", "使い方:"},
-        {{"LANG=en_GB.UTF-8"}, "Usage:", "使い方:"},
-        {{"LANG=ja_JP.UTF-8"}, "使い方:", "Usage:"},
-        {{"LANG=C", "LC_ALL=ja_JP.UTF-8"}, "使い方:", "Usage:"},
+    const Choice choices[] = {
+        {"default", {}, {}, false},
+        {"english_locale_changes_nothing", {}, {"LANG=en_GB.UTF-8"}, false},
+        {"c_locale_changes_nothing", {}, {"LANG=C.UTF-8"}, false},
+        {"japanese_locale", {}, {"LANG=ja_JP.UTF-8"}, false},
+        {"lang_en", {"--lang=en"}, {"LANG=ja_JP.UTF-8"}, true},
+        {"lang_en_separate", {"--lang", "en"}, {}, true},
+        {"lang_ja", {"--lang=ja"}, {"LANG=en_GB.UTF-8"}, false},
+        {"saved_english", {}, {savedEnglish.variable()}, true},
+        {"saved_japanese", {}, {savedJapanese.variable(), "LANG=en_GB.UTF-8"}, false},
+        {"lang_before_saved", {"--lang=ja"}, {savedEnglish.variable()}, false},
+        {"lang_en_before_saved_ja", {"--lang", "en"}, {savedJapanese.variable()}, true},
     };
-    for (const Language& language : languages) {
+    for (const Choice& choice : choices) {
         for (const char* flag : {"--help", "-h"}) {
-            const ProgramRun r = run({flag}, cleanEnvironment(language.environment));
-            SCOPED_TRACE(language.marker + std::string(" ") + flag);
+            std::vector<std::string> arguments{flag};
+            arguments.insert(arguments.end(), choice.arguments.begin(), choice.arguments.end());
+            const ProgramRun r = run(arguments, cleanEnvironment(choice.environment));
+            SCOPED_TRACE(std::string(choice.name) + " " + flag);
             EXPECT_EQ(r.exitStatus, 0);
             EXPECT_EQ(r.err, "");
-            EXPECT_NE(r.out.find(language.marker), std::string::npos) << r.out;
-            EXPECT_EQ(r.out.find(language.otherMarker), std::string::npos) << r.out;
+            const char* marker = choice.english ? "Usage:" : "使い方:";
+            const char* otherMarker = choice.english ? "使い方:" : "Usage:";
+            EXPECT_NE(r.out.find(marker), std::string::npos) << r.out;
+            EXPECT_EQ(r.out.find(otherMarker), std::string::npos) << r.out;
             for (const char* named :
                  {"aircoil calc", "aircoil search", "--coil-diameter", "--wire-diameter", "--turns",
                   "--steps", "--tsv", "--svg", "10000", "--version", "-h, --help", "64", "74",
-                  "ゼロ以上再入力"}) {
+                  "ゼロ以上再入力", "--lang en|ja"}) {
                 EXPECT_NE(r.out.find(named), std::string::npos) << named;
             }
         }
     }
+}
+
+// --lang in every mode: the warning on standard error follows it, standard output does not.
+TEST(CommandLine, LangChangesTheMessagesAndNeverTheNumbers) {
+    struct Mode {
+        const char* name;
+        std::vector<std::string> arguments;
+        const char* input;  // standard input, or null
+        std::string japaneseErr, englishErr;
+        int status;
+    };
+    const std::string coilsFile =
+        (std::filesystem::temp_directory_path() / "aircoil-lang-coils.csv").string();
+    std::ofstream(coilsFile) << "20,1,20\n0,1,5\n";
+    const Mode modes[] = {
+        {"calc",
+         {"calc", "--coil-diameter", "20", "--wire-diameter", "1", "--turns", "20"},
+         nullptr,
+         "",
+         "",
+         0},
+        {"calc_refused",
+         {"calc", "--coil-diameter", "0", "--wire-diameter", "1", "--turns", "20"},
+         nullptr,
+         "ゼロ以上再入力\n",
+         "Enter numbers above zero\n",
+         2},
+        {"calc_from_standard_input",
+         {"calc"},
+         coilsFile.c_str(),
+         "line 2: ゼロ以上再入力\n",
+         "line 2: Enter numbers above zero\n",
+         2},
+        {"search",
+         {"search", "--coil-diameter", "20", "--wire-diameter", "1", "--turns", "5", "--steps",
+          "8"},
+         nullptr,
+         "",
+         "",
+         0},
+        {"search_tsv_stopped",
+         {"search", "--coil-diameter", "0", "--wire-diameter", "1", "--turns", "5", "--steps", "8",
+          "--tsv"},
+         nullptr,
+         "ゼロ以上再入力\n",
+         "Enter numbers above zero\n",
+         2},
+        {"version", {"--version"}, nullptr, "", "", 0},
+        {"window_without_a_display",
+         {},
+         nullptr,
+         "aircoil: cannot open a window: no X11 display (DISPLAY is not set) and no Wayland "
+         "display (WAYLAND_DISPLAY is not set); for the command line see 'aircoil --help'\n",
+         "aircoil: cannot open a window: no X11 display (DISPLAY is not set) and no Wayland "
+         "display (WAYLAND_DISPLAY is not set); for the command line see 'aircoil --help'\n",
+         1},
+        {"usage_error",
+         {"calc", "--colour"},
+         nullptr,
+         "aircoil: calc: unknown option '--colour'\nTry 'aircoil --help'.\n",
+         "aircoil: calc: unknown option '--colour'\nTry 'aircoil --help'.\n",
+         64},
+    };
+    for (const Mode& mode : modes) {
+        SCOPED_TRACE(mode.name);
+        std::vector<std::string> english = mode.arguments;
+        english.insert(english.begin() + (english.size() > 1 ? 1 : 0), "--lang=en");
+        std::vector<std::string> japanese = mode.arguments;
+        japanese.insert(japanese.end(), {"--lang", "ja"});
+        const std::string input = mode.input ? mode.input : "/dev/null";
+        const std::vector<std::string> environment = cleanEnvironment({});
+        const ProgramRun plain =
+            testing_support::runProgram(AIRCOIL_PROGRAM, mode.arguments, environment, input);
+        const ProgramRun en =
+            testing_support::runProgram(AIRCOIL_PROGRAM, english, environment, input);
+        const ProgramRun ja =
+            testing_support::runProgram(AIRCOIL_PROGRAM, japanese, environment, input);
+        EXPECT_EQ(plain.err, mode.japaneseErr);
+        EXPECT_EQ(ja.err, mode.japaneseErr);
+        EXPECT_EQ(en.err, mode.englishErr);
+        for (const ProgramRun* r : {&plain, &en, &ja}) EXPECT_EQ(r->exitStatus, mode.status);
+        EXPECT_EQ(en.out, plain.out);
+        EXPECT_EQ(ja.out, plain.out);
+        if (mode.status == 0) {
+            EXPECT_FALSE(plain.out.empty());
+        }
+    }
+    std::filesystem::remove(coilsFile);
+}
+
+// The plot's words follow --lang; its numbers and drawing do not.
+TEST(CommandLine, SvgInEnglishHasEnglishAxisTitlesAndLegend) {
+    const std::vector<std::string> search = {
+        "search", "--coil-diameter", "20", "--wire-diameter", "1", "--turns", "5", "--steps", "20",
+        "--svg"};
+    std::vector<std::string> english = search;
+    english.push_back("--lang=en");
+    const ProgramRun ja = run(search);
+    const ProgramRun en = run(english);
+    ASSERT_EQ(ja.exitStatus, 0);
+    ASSERT_EQ(en.exitStatus, 0);
+    for (const char* text : {">Turns T</text>", ">Inductance μH</text>", ">2a ≤ b</text>",
+                             ">2a &gt; b</text>", "Turns T 6. to 25., 20 points."}) {
+        EXPECT_NE(en.out.find(text), std::string::npos) << text;
+    }
+    for (const char* text : {"巻数", "インダクタンス", "点。", "μＨ"}) {
+        EXPECT_EQ(en.out.find(text), std::string::npos) << text;
+    }
+    EXPECT_NE(ja.out.find(">巻数 T</text>"), std::string::npos);
+    // The same points in the metadata, whatever the language.
+    const auto metadata = [](const std::string& svg) {
+        return svg.substr(svg.find("<metadata>"), svg.find("</metadata>") - svg.find("<metadata>"));
+    };
+    EXPECT_EQ(metadata(en.out), metadata(ja.out));
 }
 
 // Without a display the window says so in one line and ends with status 1: no abort, no core.

@@ -28,6 +28,8 @@ trap run_exit_commands EXIT
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 at_exit rm -rf "$XDG_RUNTIME_DIR"
+# An empty settings folder: a language saved on this machine must not change the window.
+export XDG_CONFIG_HOME=$XDG_RUNTIME_DIR/config
 fail() { echo "FAIL: $*" >&2; exit 1; }
 slow=${AIRCOIL_E2E_SLOW:-1}
 pause() { sleep "$(awk -v s="$1" -v k="$slow" 'BEGIN { print s * k }')"; }

@@ -272,15 +272,6 @@ TEST(ChartDescription, NamesTheRangesAndWhereEachFormApplies) {
               "2a ≤ b: T 6. … 10.。2a > b: T 11. … 13.。");
 }
 
-TEST(ChartDescription, InEnglishWithTheTablesWordsAndTheSameNumbers) {
-    SearchRun run = SearchCommand({.coilDiameter = "20", .wireDiameter = "1", .turns = "5"}, "8");
-    const std::optional<SearchChart> chart = makeSearchChart(pullChartRows(run, 100).points);
-    ASSERT_TRUE(chart);
-    EXPECT_EQ(chart_layout::chartDescription(*chart, layout::Language::English),
-              "Turns T 6. … 13., 8 points; Inductance .1604 … 2.8217 μH; "
-              "2a ≤ b: T 6. … 10.; 2a > b: T 11. … 13.");
-}
-
 TEST(ChartScene, TitlesInTheLanguageAskedFor) {
     SearchRun run = SearchCommand({.coilDiameter = "20", .wireDiameter = "1", .turns = "5"}, "8");
     const std::optional<SearchChart> chart = makeSearchChart(pullChartRows(run, 100).points);

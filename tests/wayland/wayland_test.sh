@@ -22,6 +22,8 @@ trap cleanup EXIT
 cd "$runtime"
 
 export XDG_RUNTIME_DIR=$runtime
+# An empty settings folder: a language saved on this machine must not change the window.
+export XDG_CONFIG_HOME=$runtime/config
 socket=aircoil-wayland-$$
 # No fades or zooms: a screenshot shows the window's own colours.
 cat >weston.ini <<'INI'

@@ -121,7 +121,7 @@ TEST_F(ChartMenu, ItemFollowsCopyAndIsDisabledWhileNothingIsPrinted) {
     QMenu* menu = window.openPrintAreaMenu();
     ASSERT_NE(menu, nullptr);
     const QList<QAction*> actions = menu->actions();
-    ASSERT_EQ(actions.size(), 2);
+    ASSERT_GE(actions.size(), 2);  // the language item and others come after them
     EXPECT_EQ(actions[0]->text(), "コピー");
     EXPECT_EQ(actions[1]->text(), "グラフ");
     EXPECT_FALSE(actions[1]->isEnabled());

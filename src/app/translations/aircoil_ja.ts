@@ -107,6 +107,21 @@ without a number is 0. A value may also follow &apos;=&apos;: --turns=-5.
 </translation>
     </message>
     <message>
+        <source>Language:
+  --lang en|ja          the language of the window, this help, the warning on
+                        standard error and the plot&apos;s words, in any mode (the
+                        numbers are the same in both). Without it: the language
+                        last chosen in the window, else Japanese.
+
+</source>
+        <translation>言語:
+  --lang en|ja          ウィンドウ、このヘルプ、標準エラーの警告、グラフの文字の
+                        言語（どのモードでも。数値はどちらでも同じ）。指定がなけれ
+                        ばウィンドウで最後に選んだ言語、それもなければ日本語。
+
+</translation>
+    </message>
+    <message>
         <source>Example:
 </source>
         <translation>例:
