@@ -19,6 +19,8 @@ const SCREENS = [
 ];
 const COIL = { Text1: '20', Text2: '1', Text4: '5', Text8: '8' };
 const STORAGE_KEY = 'aircoil.language';
+// The numbers of a plot's description as the window writes them ("6.", ".1604", "2.8217").
+const NUMBERS = /\d+\.?\d*|\.\d+/g;
 
 describe('the language an address names', () => {
   /** @type {[string, string, string | null][]} */
@@ -252,7 +254,7 @@ describe('Japanese first, English by choice', () => {
       assert.equal(await page.evaluate(() => document.activeElement?.id), 'Text4');
       const englishPlot = await plotLabel();
       assert.ok(englishPlot?.startsWith(texts.en.chart.turnAxis) && englishPlot.includes(texts.en.chart.rationalLegend), englishPlot);
-      assert.equal(englishPlot.match(/[\d.]+/g)?.join(' '), japanesePlot.match(/[\d.]+/g)?.join(' '), 'the same numbers');
+      assert.equal(englishPlot.match(NUMBERS)?.join(' '), japanesePlot.match(NUMBERS)?.join(' '), 'the same numbers');
 
       await switchLanguage(page);
       assert.deepEqual(await pageWords(page), tableWords('ja'));
