@@ -43,7 +43,10 @@ target_include_directories(aircoil_wasm PRIVATE ${AIRCOIL_MUSL_MATH})
 target_compile_options(aircoil_wasm PRIVATE ${size_options} -ffp-contract=off)
 target_link_libraries(aircoil_wasm PRIVATE aircoil_core_api aircoil_log_data)
 # A module without JavaScript glue and without main: the page calls the exported functions.
-target_link_options(aircoil_wasm PRIVATE ${size_options} --no-entry -sSTANDALONE_WASM -sALLOW_MEMORY_GROWTH)
+# emmalloc, the smaller allocator, saves 2 KB of the page's gzip budget (the core allocates
+# little: a few strings per command).
+target_link_options(aircoil_wasm PRIVATE ${size_options} --no-entry -sSTANDALONE_WASM -sALLOW_MEMORY_GROWTH
+                    -sMALLOC=emmalloc)
 set_target_properties(aircoil_wasm PROPERTIES OUTPUT_NAME aircoil SUFFIX .wasm
                                               RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 aircoil_strict(aircoil_wasm)

@@ -1,11 +1,11 @@
 // aircoil in a browser: Form1 as built by index.html from the window's layout table (lines and
-// picture included, so that the window is whole before this script runs), driven by the C++
-// core compiled to WebAssembly (aircoil.wasm), which is fetched once the first frame is out.
-// The parts: core.js (the core), layout.js (the layout table), warning.js (the warning box),
+// picture included, so that the window is whole before any script runs), driven by the C++
+// core compiled to WebAssembly (aircoil.wasm). start.js, the page's first script, sets the
+// window up with this module once the first frame is out; the core is fetched then. The parts: core.js (the core), layout.js (the layout table), warning.js (the warning box),
 // print_area.js (the printed rows), chart.js (the search's plot), keys.js (Tab and Enter),
 // copy.js (the print area's menu: コピー and リンクをコピー), language.js (Japanese or English,
 // the menu's third item) and address.js (the address that carries the coil). Imported by node
-// as well, for the core alone: the window is set up only where there is a document.
+// as well, for the core alone.
 
 import { followAddress, rememberCoil } from './address.js';
 import { SEARCH, instantiateCore } from './core.js';
@@ -57,7 +57,9 @@ function coreLoader() {
   return { load, withCore };
 }
 
-function setUpWindow() {
+/** Sets the window up and answers the presses made before (start.js), in order.
+ *  @param {import('./start.js').EarlyPress[]} early */
+export function setUpWindow(early = []) {
   const form = byId('Form1');
   const { load: loadCore, withCore } = coreLoader();
   const warning = warningBox(/** @type {HTMLDialogElement} */ (byId('Warning')),
@@ -74,12 +76,17 @@ function setUpWindow() {
   };
   const windowHeight = layout.clientArea.pixels.height;
 
-  // The boxes' texts at the moment of the click (text typed with an input method included).
-  const coilTexts = () => ({ coilDiameter: box('Text1').value, wireDiameter: box('Text2').value, turns: box('Text4').value });
+  // The boxes' texts at the moment of the click (text typed with an input method included), by
+  // box.
+  /** @returns {Record<string, string>} */
+  const boxTexts = () => Object.fromEntries([...form.querySelectorAll('input')].map((input) => [input.id, input.value]));
+  /** @param {Record<string, string>} texts */
+  const coilTexts = (texts) => ({ coilDiameter: texts.Text1, wireDiameter: texts.Text2, turns: texts.Text4 });
 
-  // quiet: run from an address, where what would warn runs nothing.
-  const calculate = ({ quiet = false } = {}) => {
-    const texts = coilTexts();
+  // quiet: run from an address, where what would warn runs nothing; texts: the boxes' texts of
+  // the press (now, or an early one).
+  const calculate = ({ quiet = false, texts: boxes = boxTexts() } = {}) => {
+    const texts = coilTexts(boxes);
     clearPrinted();
     rememberCoil(texts);
     withCore((core) => {
@@ -95,9 +102,9 @@ function setUpWindow() {
 
   // Only the rows that the window's height holds are pulled from the core, so any step count
   // answers at once.
-  const search = ({ quiet = false } = {}) => {
-    const texts = coilTexts();
-    const steps = box('Text8').value;
+  const search = ({ quiet = false, texts: boxes = boxTexts() } = {}) => {
+    const texts = coilTexts(boxes);
+    const steps = boxes.Text8;
     rememberCoil({ ...texts, steps });
     withCore((core) => {
       const run = core.search(texts, steps);
@@ -158,20 +165,17 @@ function setUpWindow() {
     calculate, search,
   });
 
-  // The first frame with the whole window goes out after this animation frame's paint; then the
-  // core is fetched and compiled (the page's load event does not wait for it: a click before
-  // it is ready is answered when it is) and the service worker (offline use) is registered.
-  requestAnimationFrame(() => setTimeout(() => {
-    performance.mark('aircoil-window-painted');
-    loadCore();
-    if ('serviceWorker' in navigator) {
-      navigator.serviceWorker.register('sw.js').catch((error) => console.warn('aircoil: offline use unavailable', error));
-    }
-  }));
+  // The first frame is out: the core is fetched and compiled (the page's load event does not
+  // wait for it: a press before it is ready is answered when it is) and the service worker
+  // (offline use) is registered.
+  loadCore();
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js').catch((error) => console.warn('aircoil: offline use unavailable', error));
+  }
   if (!document.activeElement || document.activeElement === document.body) box('Text1').focus();
-}
-
-if (typeof document !== 'undefined') {
-  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', setUpWindow);
-  else setUpWindow();
+  for (const { id, texts } of early) {
+    if (id === 'Command1') calculate({ texts });
+    else if (id === 'Command4') search({ texts });
+    else endProgram();
+  }
 }

@@ -66,7 +66,7 @@ add_custom_command(OUTPUT ${site}/icon.svg
 # script module but the first, so that none waits for the one importing it.
 set(preloaded ${page_files})
 list(FILTER preloaded INCLUDE REGEX "\\.js$")
-list(REMOVE_ITEM preloaded aircoil.js)
+list(REMOVE_ITEM preloaded start.js)
 list(APPEND preloaded core_interface.js layout.js)
 list(JOIN preloaded "," preloaded)
 set(generated ${CMAKE_CURRENT_BINARY_DIR})
