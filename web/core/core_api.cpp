@@ -161,9 +161,12 @@ AIRCOIL_EXPORT int aircoil_search_status() {
 AIRCOIL_EXPORT void aircoil_search_text() { output = printedRows.text(); }
 AIRCOIL_EXPORT void aircoil_search_tsv() { output = printedRows.tsv(); }
 
-AIRCOIL_EXPORT void aircoil_search_chart(double width, double height) {
+AIRCOIL_EXPORT void aircoil_search_chart(double width, double height, int english) {
+    const aircoil::layout::Language language =
+        english == 1 ? aircoil::layout::Language::English : aircoil::layout::Language::Japanese;
     const std::optional<aircoil::SearchChart> chart = aircoil::makeSearchChart(chartPoints);
-    output = aircoil::sceneJson(chart, aircoil::chartScene(chart, width, height));
+    output = aircoil::sceneJson(chart, aircoil::chartScene(chart, width, height, language),
+                                language);
 }
 
 AIRCOIL_EXPORT int aircoil_turns() {

@@ -38,8 +38,8 @@ int aircoil_search_status();
 void aircoil_search_text();
 void aircoil_search_tsv();
 // The chart of those rows, as a drawing of `width` × `height` logical pixels, in the output as
-// JSON (src/chart/scene_json.h).
-void aircoil_search_chart(double width, double height);
+// JSON (src/chart/scene_json.h); its words in English when `english` is 1, else in Japanese.
+void aircoil_search_chart(double width, double height, int english);
 
 // ターン数を求める over the coil diameter, wire diameter and inductance slots (the target in µH):
 // 1 with the answer in the output, or 0 when refused (an empty output). The answer is two lines

@@ -12,6 +12,9 @@
 //   ignored; of a key given more than once, the last valid one counts;
 // - an address without any of the five keys is not a coil's and is left alone;
 // - the boxes the address does not name are emptied, so that it gives the same page in any tab.
+//
+// The address may also name the page's language, lang=en or lang=ja (language.js), which a
+// copied link then carries; writing the coil keeps it.
 
 /** @typedef {'coilDiameter' | 'wireDiameter' | 'turns' | 'steps' | 'targetInductance'} Input */
 /** @typedef {Partial<Record<Input, string>>} AddressTexts */
@@ -38,6 +41,41 @@ export function addressHash(texts) {
     parts.push(`${key}=${encodeURIComponent(text.replace(LONE_SURROGATE, '\uFFFD'))}`);
   }
   return `#${parts.join('&')}`;
+}
+
+/** @typedef {'ja' | 'en'} Language */
+const LANGUAGES = /** @type {ReadonlyArray<string>} */ (['ja', 'en']);
+const LANGUAGE_KEY = 'lang';
+
+/**
+ * The language an address fragment (or query) names, or null: the last lang= part that holds
+ * one of the page's languages counts.
+ * @param {string} part  location.hash or location.search, with or without its "#" or "?"
+ * @returns {Language | null}
+ */
+export function readLanguage(part) {
+  let language = null;
+  for (const piece of part.replace(/^[#?]/, '').split('&')) {
+    const at = piece.indexOf('=');
+    const value = piece.slice(at + 1);
+    if (at >= 0 && piece.slice(0, at) === LANGUAGE_KEY && LANGUAGES.includes(value)) {
+      language = /** @type {Language} */ (value);
+    }
+  }
+  return language;
+}
+
+/**
+ * `hash` with its language part replaced: lang=<language> at the end, or none for null. The
+ * coil's parts are kept as they are.
+ * @param {string} hash @param {Language | null} language
+ * @returns {string}  a fragment with its "#", or '' when nothing is left
+ */
+export function withLanguage(hash, language) {
+  const parts = hash.replace(/^#/, '').split('&')
+    .filter((piece) => piece !== '' && piece.split('=', 1)[0] !== LANGUAGE_KEY);
+  if (language) parts.push(`${LANGUAGE_KEY}=${language}`);
+  return parts.length ? `#${parts.join('&')}` : '';
 }
 
 /**
@@ -76,13 +114,14 @@ export function readAddress(hash) {
  */
 
 /**
- * Writes the coil a command has just read into the address (no new history entry).
+ * Writes the coil a command has just read into the address (no new history entry); the
+ * language the address names stays.
  * @param {AddressTexts} texts  the texts the command read; steps only for サーチ, the target
  *   inductance only for ターン数を求める
  */
 export function rememberCoil(texts) {
   const url = new URL(window.location.href);
-  url.hash = addressHash(texts);
+  url.hash = withLanguage(addressHash(texts), readLanguage(url.hash));
   if (url.href !== window.location.href) window.history.replaceState(window.history.state, '', url.href);
 }
 

@@ -82,12 +82,8 @@ function menuItem(caption) {
  * @property {() => import('./core.js').PrintedRows | null} printed  the rows printed, as the core
  *   keeps them for コピー; null while none are
  * @property {() => boolean} busy  true while the warning is open
- * @property {MenuChoice[]} [more]  items after リンクをコピー
- */
-
-/**
- * An item of the menu that opens something of the page's own.
- * @typedef {{ id: string, caption: string, choose: () => void }} MenuChoice
+ * @property {{ id: string, run: () => void }[]} [more]  further items after the two, by id; their
+ *   captions are set by their owners (language.js)
  */
 
 /**
@@ -95,7 +91,9 @@ function menuItem(caption) {
  * @param {CopyWindow} window_
  */
 export function installCopy({ form, printed, busy, more = [] }) {
-  const host = /** @type {HTMLElement} */ (document.getElementById('Frame')?.parentElement ?? document.body);
+  // Inside the page's main landmark, where a screen reader's list of regions finds it; fixed,
+  // so the window's layout does not see it.
+  const host = /** @type {HTMLElement} */ (document.getElementById('Frame') ?? document.body);
   const menu = document.createElement('div');
   menu.id = 'PrintMenu';
   menu.className = 'menu';
@@ -106,14 +104,19 @@ export function installCopy({ form, printed, busy, more = [] }) {
   const linkItem = menuItem(CAPTIONS.copyLink);
   copyItem.id = 'MenuCopy';
   linkItem.id = 'MenuCopyLink';
-  const moreItems = more.map(({ id, caption }) => Object.assign(menuItem(caption), { id }));
-  const items = [copyItem, linkItem, ...moreItems];
+  const runs = new Map(more.map(({ id, run }) => {
+    const item = menuItem('');
+    item.id = id;
+    return [item, run];
+  }));
+  const items = [copyItem, linkItem, ...runs.keys()];
   menu.append(...items);
 
   const message = document.createElement('div');
   message.id = 'ClipboardMessage';
   message.className = 'clipboard-message';
   message.setAttribute('role', 'alert');
+  message.textContent = REFUSED_TEXT;  // language.js gives it in the page's language
   message.hidden = true;
   host.append(menu, message);
 
@@ -128,10 +131,7 @@ export function installCopy({ form, printed, busy, more = [] }) {
   /** @param {ClipboardData} data */
   const copy = async (data) => {
     message.hidden = true;
-    if (!(await writeClipboard(data))) {
-      message.textContent = REFUSED_TEXT;
-      message.hidden = false;
-    }
+    if (!(await writeClipboard(data))) message.hidden = false;
   };
 
   /** @param {boolean} restore  give the focus back to where it was */
@@ -165,7 +165,7 @@ export function installCopy({ form, printed, busy, more = [] }) {
       const data = rows();
       if (data) copy(data);
     } else if (item === linkItem) copy({ 'text/plain': window.location.href });
-    else more[moreItems.indexOf(item)].choose();
+    else runs.get(item)?.();
   };
 
   for (const item of items) item.addEventListener('click', () => activate(item));

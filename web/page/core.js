@@ -115,10 +115,11 @@ export class Core {
   }
 
   /** The chart of the rows the latest search has given so far, as a drawing of `width` ×
-   *  `height` CSS pixels.
-   *  @param {number} width @param {number} height @returns {ChartScene} */
-  searchChart(width, height) {
-    this.exports.aircoil_search_chart(width, height);
+   *  `height` CSS pixels, its words in `language` ('ja' or 'en').
+   *  @param {number} width @param {number} height @param {string} [language]
+   *  @returns {ChartScene} */
+  searchChart(width, height, language = 'ja') {
+    this.exports.aircoil_search_chart(width, height, language === 'en' ? 1 : 0);
     return JSON.parse(this.output());
   }
 

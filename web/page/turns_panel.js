@@ -3,8 +3,8 @@
 // Text2 as they are typed, and one for the target inductance in µH. 求める answers with the
 // smallest whole number of turns that reaches the target, its neighbour below and the exact
 // turns; この巻数で計算 puts the answer's coil into the window and presses 計算. Every text comes
-// from the window's layout table (its turnsWindow entry); the values go in as text, never as
-// markup.
+// from the window's layout table (its turnsWindow entry in the page's language, which a switch
+// of language replaces); the values go in as text, never as markup.
 
 /**
  * The texts of the panel, as the layout table gives them.
@@ -59,30 +59,46 @@ function describe(control, id, text) {
   return note;
 }
 
-/** A box with its caption before it and its unit after it.
+/** A box with its caption before it and its unit after it; `name` puts texts on it.
  *  @param {string} id @param {FieldTexts} texts */
 function field(id, texts) {
   const row = element('div', 'turns-field');
-  const label = /** @type {HTMLLabelElement} */ (element('label', 'turns-caption', texts.caption));
+  const label = /** @type {HTMLLabelElement} */ (element('label', 'turns-caption'));
   label.htmlFor = id;
   const box = /** @type {HTMLInputElement} */ (element('input', 'turns-box'));
   box.id = id;
   box.type = 'text';
   box.autocomplete = 'off';
   box.spellcheck = false;
-  if (texts.accessibleName !== texts.caption) box.setAttribute('aria-label', texts.accessibleName);
-  const unit = element('span', 'turns-unit', texts.unit);
+  const unit = element('span', 'turns-unit');
   unit.setAttribute('aria-hidden', 'true');
-  row.append(label, box, unit, describe(box, `${id}Note`, texts.accessibleDescription));
-  return { row, box };
+  const note = describe(box, `${id}Note`, '');
+  row.append(label, box, unit, note);
+  /** @param {FieldTexts} next */
+  const name = (next) => {
+    label.textContent = next.caption;
+    if (next.accessibleName !== next.caption) box.setAttribute('aria-label', next.accessibleName);
+    else box.removeAttribute('aria-label');
+    unit.textContent = next.unit;
+    note.textContent = next.accessibleDescription;
+  };
+  name(texts);
+  return { row, box, name };
 }
 
 /** @param {string} id @param {ButtonTexts} texts */
 function button(id, texts) {
-  const made = /** @type {HTMLButtonElement} */ (element('button', 'turns-button', texts.caption));
+  const made = /** @type {HTMLButtonElement} */ (element('button', 'turns-button'));
   made.id = id;
   made.type = 'button';
-  return { made, note: describe(made, `${id}Note`, texts.accessibleDescription) };
+  const note = describe(made, `${id}Note`, '');
+  /** @param {ButtonTexts} next */
+  const name = (next) => {
+    made.textContent = next.caption;
+    note.textContent = next.accessibleDescription;
+  };
+  name(texts);
+  return { made, note, name };
 }
 
 /**
@@ -102,12 +118,13 @@ function button(id, texts) {
 
 /** Builds the panel (hidden until opened) and follows Text1 and Text2.
  *  @param {TurnsWindow} window_ */
-export function turnsPanel({ after, texts, boxes, calculateButton, withCore, warn, remember, tabOut }) {
+export function turnsPanel({ after, texts: firstTexts, boxes, calculateButton, withCore, warn, remember, tabOut }) {
+  let texts = firstTexts;
   const panel = element('section', 'turns-panel');
   panel.id = 'TurnsPanel';
   panel.hidden = true;
   panel.setAttribute('aria-labelledby', 'TurnsTitle');
-  const title = element('h2', 'turns-title', texts.title);
+  const title = element('h2', 'turns-title');
   title.id = 'TurnsTitle';
   const coil = field('TurnsCoilDiameter', texts.coilDiameter);
   const wire = field('TurnsWireDiameter', texts.wireDiameter);
@@ -123,12 +140,26 @@ export function turnsPanel({ after, texts, boxes, calculateButton, withCore, war
   const result = element('div', 'turns-answer');
   result.id = 'TurnsResult';
   result.setAttribute('role', 'status');
-  result.setAttribute('aria-label', texts.answerName);
   panel.append(title, coil.row, wire.row, target.row, buttons, result);
   after.after(panel);
 
   /** @type {{ inputs: TurnsInputs, answer: TurnsAnswer } | null} */
   let shown = null;
+  const showAnswer = () => {
+    if (shown) result.replaceChildren(...answerLines(texts, shown.answer.texts).map((line) => element('p', 'turns-line', line)));
+  };
+  // The panel's words, now and after a switch of language; an answer shown is written again.
+  const name = () => {
+    title.textContent = texts.title;
+    coil.name(texts.coilDiameter);
+    wire.name(texts.wireDiameter);
+    target.name(texts.inductance);
+    answerButton.name(texts.answer);
+    applyButton.name(texts.apply);
+    result.setAttribute('aria-label', texts.answerName);
+    showAnswer();
+  };
+  name();
   const clear = () => {
     shown = null;
     result.replaceChildren();
@@ -158,7 +189,7 @@ export function turnsPanel({ after, texts, boxes, calculateButton, withCore, war
         return;
       }
       shown = { inputs: asked, answer: found };
-      result.replaceChildren(...answerLines(texts, found.texts).map((line) => element('p', 'turns-line', line)));
+      showAnswer();
       applyUsable(true);
     });
   };
@@ -206,6 +237,12 @@ export function turnsPanel({ after, texts, boxes, calculateButton, withCore, war
       clear();
     },
     answer,
+    /** The panel's words in another language (layout.js texts.<language>.turnsWindow).
+     *  @param {TurnsWindowTexts} next */
+    setTexts(next) {
+      texts = next;
+      name();
+    },
     /** The box of the target inductance, which the address fills. */
     targetBox: target.box,
   };

@@ -11,7 +11,7 @@ import { dismissWarnings, layout, printedRows, repo, searchCases, site, typeable
 
 const driver = join(site, '..', 'core_driver');
 // The menu's captions and the refusal line, from the layout table.
-const { copyCaption, page: { copyLinkCaption, clipboardRefusedText } } = layout();
+const { copyCaption, page: { copyLinkCaption, clipboardRefusedText }, texts: words } = layout();
 
 let browser, url;
 withBrowserAndSite((opened) => ({ browser, url } = opened));
@@ -155,10 +155,11 @@ describe('the menu, Ctrl+C and the link', () => {
       };
     });
     assert.deepEqual(menu, { role: 'menu', items: [['menuitem', copyCaption, 'true'], ['menuitem', copyLinkCaption, null],
-      ['menuitem', layout().turnsWindow.menuItem, null]] });
+      ['menuitem', words.ja.menu.turns, null], ['menuitem', words.ja.menu.language, null]] });
     assert.equal(await focused(), 'MenuCopyLink', 'the first item that can be used has the focus');
-    for (const [key, id] of [['ArrowDown', 'MenuTurns'], ['ArrowDown', 'MenuCopy'], ['ArrowUp', 'MenuTurns'],
-      ['Tab', 'MenuCopy'], ['Shift+Tab', 'MenuTurns'], ['Home', 'MenuCopy'], ['End', 'MenuTurns'], ['Home', 'MenuCopy']]) {
+    for (const [key, id] of [['ArrowDown', 'MenuTurns'], ['ArrowDown', 'MenuLanguage'], ['ArrowDown', 'MenuCopy'],
+      ['ArrowUp', 'MenuLanguage'], ['ArrowUp', 'MenuTurns'], ['Tab', 'MenuLanguage'], ['Tab', 'MenuCopy'],
+      ['Shift+Tab', 'MenuLanguage'], ['Home', 'MenuCopy'], ['End', 'MenuLanguage'], ['Home', 'MenuCopy']]) {
       await page.keyboard.press(key);
       assert.equal(await focused(), id, key);
     }

@@ -109,7 +109,7 @@ function wasmAnswer(request) {
     answer += e.aircoil_search_status();
     if (kind === 'S') return answer;
     const outputBytes = () => new Uint8Array(e.memory.buffer, e.aircoil_output(), e.aircoil_output_size());
-    e.aircoil_search_chart(request[6], request[7]);
+    e.aircoil_search_chart(request[6], request[7], request[8]);
     const scene = hex(outputBytes());
     JSON.parse(out());  // the page reads the scene by name: it must be JSON whatever the rows
     e.aircoil_search_text();
@@ -136,7 +136,7 @@ function requestLine(request) {
   if (kind === 'C') return ['C', hex(request[1]), hex(request[2]), hex(request[3])].join('\t');
   if (kind === 'S') return ['S', hex(request[1]), hex(request[2]), hex(request[3]), hex(request[4]), request[5]].join('\t');
   if (kind === 'G') {
-    return ['G', hex(request[1]), hex(request[2]), hex(request[3]), hex(request[4]), request[5], request[6], request[7]].join('\t');
+    return ['G', hex(request[1]), hex(request[2]), hex(request[3]), hex(request[4]), request[5], request[6], request[7], request[8]].join('\t');
   }
   if (kind === 'T') return ['T', hex(request[1]), hex(request[2]), hex(request[3])].join('\t');
   if (kind === 'N') return `N\t${hex(request[1])}`;
@@ -174,7 +174,7 @@ test(`サーチ: ${COUNT} random inputs print the same lines and end the same`, 
 test(`the search's chart and printed rows: ${COUNT / 10} random searches the same`, () => {
   const g = generator(4);
   compare(Array.from({ length: COUNT / 10 }, () => ['S', text(g), text(g), text(g), steps(g), 2 + g.int(60)])
-    .map((request) => ['G', ...request.slice(1), g.pick([1, 120, 360, 480, 640.5, 1999]), g.pick([1, 75, 300, 450.25])]));
+    .map((request) => ['G', ...request.slice(1), g.pick([1, 120, 360, 480, 640.5, 1999]), g.pick([1, 75, 300, 450.25]), g.pick([0, 1])]));
 });
 
 // The logarithm itself over inputs of its own, half of them in the near-one branch of

@@ -34,24 +34,24 @@ const settled = (page) => page.evaluate(() => new Promise((done) => requestAnima
 // The lines a person must see for the coil, made from 計算 of N and N − 1 (through the wasm
 // core in node), after checking from 計算's inductance that N is the smallest whole number of
 // turns that reaches the target. The texts of 計算 are rounded to four decimals: the targets
-// below lie well away from any L(n).
-function expectedLines({ coilDiameter, wireDiameter, target }, lines) {
-  const N = Number(readLine(TEXTS.whole, lines[1]).turns);
+// below lie well away from any L(n). templates: those of the page's language.
+function expectedLines({ coilDiameter, wireDiameter, target }, lines, templates = TEXTS) {
+  const N = Number(readLine(templates.whole, lines[1]).turns);
   assert.ok(Number.isInteger(N) && N >= 1, `N read from ${lines[1]}`);
   const calc = (turns) => core.calculate({ coilDiameter, wireDiameter, turns: String(turns) });
   const whole = calc(N);
   assert.ok(Number(whole.inductance) >= Number(target), `L(${N}) = ${whole.inductance} reaches ${target}`);
-  const expected = [fill(TEXTS.summary, { turns: String(N) }),
-    fill(TEXTS.whole, { turns: String(N), length: whole.length, inductance: whole.inductance })];
+  const expected = [fill(templates.summary, { turns: String(N) }),
+    fill(templates.whole, { turns: String(N), length: whole.length, inductance: whole.inductance })];
   if (N > 1) {
     const below = calc(N - 1);
     assert.ok(Number(below.inductance) < Number(target), `L(${N - 1}) = ${below.inductance} is below ${target}`);
-    expected.push(fill(TEXTS.below, { turns: String(N - 1), length: below.length, inductance: below.inductance }));
+    expected.push(fill(templates.below, { turns: String(N - 1), length: below.length, inductance: below.inductance }));
   }
   // n*: between N − 1 and N, its length n* × d as 計算 writes a length.
-  const exact = readLine(TEXTS.exact, lines.at(-1)).turns;
+  const exact = readLine(templates.exact, lines.at(-1)).turns;
   assert.ok(exact !== undefined && Number(exact) > N - 1 && Number(exact) <= N, `n* ${exact} in (${N - 1}, ${N}]`);
-  expected.push(fill(TEXTS.exact, { turns: exact, length: core.formatNumber(PATTERN.length, Number(exact) * core.readNumber(wireDiameter)) }));
+  expected.push(fill(templates.exact, { turns: exact, length: core.formatNumber(PATTERN.length, Number(exact) * core.readNumber(wireDiameter)) }));
   return expected;
 }
 
@@ -96,7 +96,8 @@ describe('the panel by keys and by clicks', () => {
     assert.equal(await focused(page), 'Command1');
     await page.keyboard.press('Shift+F10');
     await page.waitForSelector('#PrintMenu:not([hidden])');
-    await page.keyboard.press('End');
+    await page.keyboard.press('End');  // the language item, the last
+    await page.keyboard.press('ArrowUp');
     assert.equal(await focused(page), 'MenuTurns');
     assert.equal(await page.textContent('#MenuTurns'), TEXTS.menuItem);
     await page.keyboard.press('Enter');
@@ -250,6 +251,57 @@ describe('the address carries the target', () => {
     await page.waitForFunction(() => /** @type {HTMLInputElement} */ (document.getElementById('Text5')).value !== '');
     assert.deepEqual(await values(page, 'TurnsCoilDiameter', 'TurnsWireDiameter', 'TurnsInductance'), ['30', '1', '']);
     assert.deepEqual(await answerShown(page), []);
+  });
+});
+
+// English on the page (lang=en, or the menu's language item): the panel's words and its answer
+// are the table's English ones; a switch rewrites them, the boxes and the answer's numbers kept.
+describe('the panel in both languages', () => {
+  const panelWords = (page) => page.evaluate(() => {
+    const text = (id) => document.getElementById(id).textContent;
+    const caption = (id) => document.querySelector(`label[for="${id}"]`).textContent;
+    const name = (id) => document.getElementById(id).getAttribute('aria-label') ?? caption(id);
+    const note = (id) => document.getElementById(document.getElementById(id).getAttribute('aria-describedby')).textContent;
+    return {
+      title: text('TurnsTitle'), coil: caption('TurnsCoilDiameter'), coilName: name('TurnsCoilDiameter'),
+      target: caption('TurnsInductance'), targetName: name('TurnsInductance'), targetNote: note('TurnsInductance'),
+      answer: text('TurnsAnswer'), apply: text('TurnsApply'), applyNote: note('TurnsApply'),
+      answerName: document.getElementById('TurnsResult').getAttribute('aria-label'), menuItem: text('MenuTurns'),
+    };
+  });
+  const tableWords = (language) => {
+    const t = layout().texts[language].turnsWindow;
+    return {
+      title: t.title, coil: t.coilDiameter.caption, coilName: t.coilDiameter.accessibleName,
+      target: t.inductance.caption, targetName: t.inductance.accessibleName, targetNote: t.inductance.accessibleDescription,
+      answer: t.answer.caption, apply: t.apply.caption, applyNote: t.apply.accessibleDescription,
+      answerName: t.answerName, menuItem: layout().texts[language].menu.turns,
+    };
+  };
+  const COIL = { coilDiameter: '20', wireDiameter: '1', target: '10' };
+
+  test('an English link answers in English; 日本語 rewrites the panel and its answer, the boxes kept', async () => {
+    assert.notDeepEqual(tableWords('en'), tableWords('ja'), 'the table has English words of its own');
+    const page = await openPage(browser, `${url}#b=20&d=1&L=10&lang=en`);
+    try {
+      await page.waitForFunction(() => document.querySelectorAll('#TurnsResult p').length > 0);
+      assert.deepEqual(await panelWords(page), tableWords('en'));
+      const english = await answerShown(page);
+      assert.deepEqual(english, expectedLines(COIL, english, layout().texts.en.turnsWindow));
+
+      await openMenuByClick(page);
+      await page.click('#MenuLanguage');
+      await page.waitForFunction(() => document.documentElement.lang === 'ja');
+      assert.deepEqual(await panelWords(page), tableWords('ja'));
+      const japanese = await answerShown(page);
+      assert.deepEqual(japanese, expectedLines(COIL, japanese, layout().texts.ja.turnsWindow));
+      assert.equal(japanese.length, english.length, 'the same lines, in the other words');
+      assert.deepEqual(await values(page, 'TurnsCoilDiameter', 'TurnsWireDiameter', 'TurnsInductance'), ['20', '1', '10']);
+      assert.equal(await warningOpen(page), false);
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await page.context().close();
+    }
   });
 });
 
