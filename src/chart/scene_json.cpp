@@ -73,11 +73,11 @@ void writeAxis(JsonWriter& json, std::string_view name, const ChartAxis& axis) {
         .endObject();
 }
 
-void writeChart(JsonWriter& json, const SearchChart& chart) {
+void writeChart(JsonWriter& json, const SearchChart& chart, layout::Language language) {
     json.key("axes").beginObject();
     writeAxis(json, "turn", chart.turnAxis);
     writeAxis(json, "inductance", chart.inductanceAxis);
-    json.endObject().member("description", chartDescription(chart));
+    json.endObject().member("description", chartDescription(chart, language));
 }
 
 void writeShapes(JsonWriter& json, const ChartScene& scene) {
@@ -127,7 +127,8 @@ void writeShapes(JsonWriter& json, const ChartScene& scene) {
 
 }  // namespace
 
-std::string sceneJson(const std::optional<SearchChart>& chart, const ChartScene& scene) {
+std::string sceneJson(const std::optional<SearchChart>& chart, const ChartScene& scene,
+                      layout::Language language) {
     JsonWriter json;
     json.beginObject().member("width", pixels(scene.width)).member("height", pixels(scene.height));
     writeStyle(json, scene.style);
@@ -138,7 +139,7 @@ std::string sceneJson(const std::optional<SearchChart>& chart, const ChartScene&
         .member("width", pixels(scene.plot.width))
         .member("height", pixels(scene.plot.height))
         .endObject();
-    if (chart) writeChart(json, *chart);
+    if (chart) writeChart(json, *chart, language);
     writeShapes(json, scene);
     json.endObject();
     return json.text();

@@ -23,9 +23,12 @@
 
 #include "chart/chart_scene.h"
 #include "chart/search_chart.h"
+#include "layout/languages.h"
 
 namespace aircoil {
 
-std::string sceneJson(const std::optional<SearchChart>& chart, const ChartScene& scene);
+// `language`: the description's (the scene's texts are already in it).
+std::string sceneJson(const std::optional<SearchChart>& chart, const ChartScene& scene,
+                      layout::Language language = layout::kDefaultLanguage);
 
 }  // namespace aircoil

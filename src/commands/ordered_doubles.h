@@ -1,8 +1,8 @@
 #pragma once
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace aircoil {
@@ -16,8 +16,18 @@ using DoubleBits = std::uint64_t;
 inline constexpr DoubleBits kSmallestPositiveBits = 1;                   // 4.9e-324, subnormal
 inline constexpr DoubleBits kLargestFiniteBits = 0x7FEF'FFFF'FFFF'FFFF;  // 1.8e308
 
-inline double fromBits(DoubleBits bits) { return std::bit_cast<double>(bits); }
-inline DoubleBits toBits(double positive) { return std::bit_cast<DoubleBits>(positive); }
+// Through memcpy rather than std::bit_cast, which the C++ library of the WebAssembly build
+// (emscripten 3.1.6) lacks; compilers turn either into a plain move.
+inline double fromBits(DoubleBits bits) {
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+inline DoubleBits toBits(double positive) {
+    DoubleBits bits;
+    std::memcpy(&bits, &positive, sizeof bits);
+    return bits;
+}
 
 // Halves (below, at], where `reached` does not hold at `below` and holds at `at`, down to two
 // neighbouring patterns, and gives the upper one.

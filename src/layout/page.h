@@ -43,9 +43,14 @@ inline constexpr double kNarrowMaxWidth = toPixels(kClientArea.width) - 0.02;
 inline constexpr int kBesideMinWidth = toPixels(kClientArea.width) + kPlotGap + kPlotBesideWidth;
 
 // The two as CSS media queries, for the style sheet and the page's script alike.
-inline std::string narrowQuery() {
+// A template so that only the native tools that write the queries compile its body: the C++
+// library of the WebAssembly build (emscripten 3.1.6), which includes this header through the
+// language table, has no std::to_chars for doubles.
+template <class Number = double>
+std::string narrowQuery() {
     std::array<char, 32> text{};
-    const auto end = std::to_chars(text.data(), text.data() + text.size(), kNarrowMaxWidth).ptr;
+    const auto end =
+        std::to_chars(text.data(), text.data() + text.size(), Number{kNarrowMaxWidth}).ptr;
     return "(max-width: " + std::string(text.data(), end) + "px)";
 }
 inline std::string besideQuery() {

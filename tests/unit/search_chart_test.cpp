@@ -332,5 +332,34 @@ TEST(SceneJson, NamesEveryFieldAndRoundsPositionsToThousandths) {
         << json;
 }
 
+TEST(ChartScene, TitlesInTheLanguageAskedFor) {
+    SearchRun run = SearchCommand({.coilDiameter = "20", .wireDiameter = "1", .turns = "5"}, "8");
+    const std::optional<SearchChart> chart = makeSearchChart(pullChartRows(run, 100).points);
+    for (const layout::Language language : layout::kLanguages) {
+        const ChartScene scene = chartScene(chart, 640, 400, language);
+        std::set<std::string> texts;
+        for (const SceneText& text : scene.texts) texts.insert(text.text);
+        EXPECT_TRUE(texts.contains(std::string(layout::kTurnAxisTitles.in(language))));
+        EXPECT_TRUE(texts.contains(std::string(layout::kInductanceAxisTitles.in(language))));
+    }
+}
+
+// The page asks for the scene in its language: the description in the JSON is the one in that
+// language, and the two languages' differ.
+TEST(SceneJson, DescriptionInTheLanguageAskedFor) {
+    SearchRun run = SearchCommand({.coilDiameter = "20", .wireDiameter = "1", .turns = "5"}, "8");
+    const std::optional<SearchChart> chart = makeSearchChart(pullChartRows(run, 100).points);
+    ASSERT_TRUE(chart);
+    EXPECT_NE(chart_layout::chartDescription(*chart, layout::Language::English),
+              chart_layout::chartDescription(*chart, layout::Language::Japanese));
+    for (const layout::Language language : layout::kLanguages) {
+        const std::string json = sceneJson(chart, chartScene(chart, 720, 450, language), language);
+        EXPECT_NE(json.find(R"("description":")" +
+                            chart_layout::chartDescription(*chart, language) + '"'),
+                  std::string::npos)
+            << json;
+    }
+}
+
 }  // namespace
 }  // namespace aircoil

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/chart_scene.h"
@@ -12,6 +13,7 @@
 #include "commands/calculate_command.h"
 #include "commands/search_command.h"
 #include "commands/search_table.h"
+#include "commands/turns_command.h"
 #include "text/format_number.h"
 #include "text/json_writer.h"
 #include "text/read_number.h"
@@ -55,6 +57,41 @@ std::optional<aircoil::NumberPattern> patternNumbered(int number) {
         case kPatternLogarithmicColumn: return aircoil::kLogarithmicColumnPattern;
         default: return std::nullopt;
     }
+}
+
+// The three numbers of a point, each the shortest text that reads back to the same double;
+// three empty texts for no point.
+void addPoint(std::vector<std::string>& fields, const std::optional<aircoil::TurnsPoint>& point) {
+    for (const double aircoil::TurnsPoint::*value :
+         {&aircoil::TurnsPoint::turns, &aircoil::TurnsPoint::length,
+          &aircoil::TurnsPoint::microhenries}) {
+        std::string text;
+        if (point) aircoil::appendShortestNumber(text, (*point).*value);
+        fields.push_back(std::move(text));
+    }
+}
+
+std::string joined(const std::vector<std::string>& fields) {
+    std::string out;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) out += '\t';
+        out += fields[i];
+    }
+    return out;
+}
+
+// The answer as aircoil_turns gives it (see core_api.h).
+std::string turnsText(const aircoil::TurnsAnswer& answer) {
+    std::vector<std::string> numbers;
+    addPoint(numbers, answer.whole);
+    addPoint(numbers, answer.below);
+    addPoint(numbers, answer.exact);
+    const aircoil::TurnsReadout r = aircoil::readTurnsAnswer(answer);
+    const std::vector<std::string> texts{
+        r.wholeTurns,          r.wholeLength,          r.wholeInductance,
+        r.belowTurns.value_or(""), r.belowLength.value_or(""), r.belowInductance.value_or(""),
+        r.exactTurns,          r.exactLength};
+    return joined(numbers) + '\n' + joined(texts);
 }
 
 }  // namespace
@@ -124,9 +161,23 @@ AIRCOIL_EXPORT int aircoil_search_status() {
 AIRCOIL_EXPORT void aircoil_search_text() { output = printedRows.text(); }
 AIRCOIL_EXPORT void aircoil_search_tsv() { output = printedRows.tsv(); }
 
-AIRCOIL_EXPORT void aircoil_search_chart(double width, double height) {
+AIRCOIL_EXPORT void aircoil_search_chart(double width, double height, int english) {
+    const aircoil::layout::Language language =
+        english == 1 ? aircoil::layout::Language::English : aircoil::layout::Language::Japanese;
     const std::optional<aircoil::SearchChart> chart = aircoil::makeSearchChart(chartPoints);
-    output = aircoil::sceneJson(chart, aircoil::chartScene(chart, width, height));
+    output = aircoil::sceneJson(chart, aircoil::chartScene(chart, width, height, language),
+                                language);
+}
+
+AIRCOIL_EXPORT int aircoil_turns() {
+    output.clear();
+    const std::optional<aircoil::TurnsAnswer> answer =
+        aircoil::solveTurns(aircoil::TurnsTexts{.coilDiameter = slot(kSlotCoilDiameter),
+                                                .wireDiameter = slot(kSlotWireDiameter),
+                                                .inductance = slot(kSlotInductance)});
+    if (!answer) return 0;
+    output = turnsText(*answer);
+    return 1;
 }
 
 AIRCOIL_EXPORT double aircoil_read_number() { return aircoil::readNumber(slot(kSlotCoilDiameter)); }

@@ -3,7 +3,7 @@
 // The core as plain C functions over byte buffers: what the WebAssembly module exports to the
 // page, and what the native differential driver calls, so both run the very same code.
 //
-// Texts go in through four input slots (UTF-8 bytes, any content): the caller asks a slot for
+// Texts go in through five input slots (UTF-8 bytes, any content): the caller asks a slot for
 // room of n bytes, writes them there, then runs a command. Answers come back as bytes in one
 // output buffer that stays valid until the next call.
 
@@ -38,8 +38,17 @@ int aircoil_search_status();
 void aircoil_search_text();
 void aircoil_search_tsv();
 // The chart of those rows, as a drawing of `width` × `height` logical pixels, in the output as
-// JSON (src/chart/scene_json.h).
-void aircoil_search_chart(double width, double height);
+// JSON (src/chart/scene_json.h); its words in English when `english` is 1, else in Japanese.
+void aircoil_search_chart(double width, double height, int english);
+
+// ターン数を求める over the coil diameter, wire diameter and inductance slots (the target in µH):
+// 1 with the answer in the output, or 0 when refused (an empty output). The answer is two lines
+// of tab-separated fields. The first holds the numbers, each as the shortest text that reads
+// back to the same double: whole turns N, its length and inductance; N − 1, its length and
+// inductance (three empty fields when N = 1); the exact turns n*, its length and inductance.
+// The second holds the texts the window shows (TurnsReadout): N, its length and inductance;
+// N − 1's three (empty when N = 1); n* and its length.
+int aircoil_turns();
 
 // readNumber over the first slot.
 double aircoil_read_number();

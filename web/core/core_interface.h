@@ -11,7 +11,7 @@
 extern "C" {
 
 // Input slots.
-enum AircoilSlot { kSlotCoilDiameter, kSlotWireDiameter, kSlotTurns, kSlotSteps };
+enum AircoilSlot { kSlotCoilDiameter, kSlotWireDiameter, kSlotTurns, kSlotSteps, kSlotInductance };
 
 // The five number patterns of formatNumber.
 enum AircoilPattern {
@@ -36,11 +36,12 @@ struct NamedNumber {
 };
 
 // Every number of each kind, in order: the n-th entry is number n.
-inline constexpr std::array<NamedNumber<AircoilSlot>, 4> kSlots{{
+inline constexpr std::array<NamedNumber<AircoilSlot>, 5> kSlots{{
     {"coilDiameter", kSlotCoilDiameter},
     {"wireDiameter", kSlotWireDiameter},
     {"turns", kSlotTurns},
     {"steps", kSlotSteps},
+    {"inductance", kSlotInductance},  // the target of ターン数を求める, in microhenries
 }};
 
 inline constexpr std::array<NamedNumber<AircoilPattern>, 5> kPatterns{{
@@ -65,7 +66,7 @@ constexpr bool numberedInOrder(const std::array<NamedNumber<Number>, kCount>& ta
     return true;
 }
 
-static_assert(numberedInOrder(kSlots) && kSlots.back().value == kSlotSteps);
+static_assert(numberedInOrder(kSlots) && kSlots.back().value == kSlotInductance);
 static_assert(numberedInOrder(kPatterns) && kPatterns.back().value == kPatternLogarithmicColumn);
 static_assert(numberedInOrder(kSearchStatuses) && kSearchStatuses.back().value == kSearchStopped);
 

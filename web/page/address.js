@@ -1,6 +1,7 @@
 // The page's address carries the coil. After 計算 the address reads #b=20&d=1&n=20 (coil
-// diameter, wire diameter, turns), after サーチ #b=20&d=1&n=5&s=8 (plus the step count); it is
-// replaced, not added to the history. Opening such an address, or pasting one into the tab,
+// diameter, wire diameter, turns), after サーチ #b=20&d=1&n=5&s=8 (plus the step count), after
+// ターン数を求める's answer #b=20&d=1&L=10 (the target inductance in µH); it is replaced, not
+// added to the history. Opening such an address, or pasting one into the tab,
 // fills the boxes with its texts and runs the command it names, quietly: what would warn runs
 // nothing, so a link never opens on a warning.
 //
@@ -9,15 +10,18 @@
 //   typed ("２０", "20mm", "1 2"); "+" is a plus sign, not a blank;
 // - unknown keys, parts without "=", and values that are not valid percent-encoded UTF-8 are
 //   ignored; of a key given more than once, the last valid one counts;
-// - an address without any of the four keys is not a coil's and is left alone;
+// - an address without any of the five keys is not a coil's and is left alone;
 // - the boxes the address does not name are emptied, so that it gives the same page in any tab.
+//
+// The address may also name the page's language, lang=en or lang=ja (language.js), which a
+// copied link then carries; writing the coil keeps it.
 
-/** @typedef {'coilDiameter' | 'wireDiameter' | 'turns' | 'steps'} Input */
+/** @typedef {'coilDiameter' | 'wireDiameter' | 'turns' | 'steps' | 'targetInductance'} Input */
 /** @typedef {Partial<Record<Input, string>>} AddressTexts */
 
 /** The parameters in the order written, with the input each stands for. */
 /** @type {ReadonlyArray<[string, Input]>} */
-const PARAMETERS = [['b', 'coilDiameter'], ['d', 'wireDiameter'], ['n', 'turns'], ['s', 'steps']];
+const PARAMETERS = [['b', 'coilDiameter'], ['d', 'wireDiameter'], ['n', 'turns'], ['s', 'steps'], ['L', 'targetInductance']];
 const INPUT_OF = new Map(PARAMETERS);
 
 // A box may hold a lone surrogate (pasted from somewhere odd); the core reads it as U+FFFD, and
@@ -25,7 +29,7 @@ const INPUT_OF = new Map(PARAMETERS);
 const LONE_SURROGATE = /[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g;
 
 /**
- * The address fragment for the texts given: b, d and n always, s only when `texts.steps` is.
+ * The address fragment for the texts given, in the order b, d, n, s, L: those `texts` holds.
  * @param {AddressTexts} texts
  * @returns {string}
  */
@@ -39,8 +43,43 @@ export function addressHash(texts) {
   return `#${parts.join('&')}`;
 }
 
+/** @typedef {'ja' | 'en'} Language */
+const LANGUAGES = /** @type {ReadonlyArray<string>} */ (['ja', 'en']);
+const LANGUAGE_KEY = 'lang';
+
 /**
- * The texts an address fragment carries, or null when it carries none of the four.
+ * The language an address fragment (or query) names, or null: the last lang= part that holds
+ * one of the page's languages counts.
+ * @param {string} part  location.hash or location.search, with or without its "#" or "?"
+ * @returns {Language | null}
+ */
+export function readLanguage(part) {
+  let language = null;
+  for (const piece of part.replace(/^[#?]/, '').split('&')) {
+    const at = piece.indexOf('=');
+    const value = piece.slice(at + 1);
+    if (at >= 0 && piece.slice(0, at) === LANGUAGE_KEY && LANGUAGES.includes(value)) {
+      language = /** @type {Language} */ (value);
+    }
+  }
+  return language;
+}
+
+/**
+ * `hash` with its language part replaced: lang=<language> at the end, or none for null. The
+ * coil's parts are kept as they are.
+ * @param {string} hash @param {Language | null} language
+ * @returns {string}  a fragment with its "#", or '' when nothing is left
+ */
+export function withLanguage(hash, language) {
+  const parts = hash.replace(/^#/, '').split('&')
+    .filter((piece) => piece !== '' && piece.split('=', 1)[0] !== LANGUAGE_KEY);
+  if (language) parts.push(`${LANGUAGE_KEY}=${language}`);
+  return parts.length ? `#${parts.join('&')}` : '';
+}
+
+/**
+ * The texts an address fragment carries, or null when it carries none of the five.
  * @param {string} hash  location.hash, with or without its "#"
  * @returns {AddressTexts | null}
  */
@@ -65,25 +104,32 @@ export function readAddress(hash) {
 /**
  * What the address needs of the window.
  * @typedef {object} AddressWindow
- * @property {Record<Input | 'length' | 'inductance', HTMLInputElement>} boxes
+ * @property {Record<Input | 'length' | 'inductance', HTMLInputElement>} boxes  inductance: Text5;
+ *   targetInductance: the target of ターン数を求める
  * @property {(options: { quiet: boolean }) => void} calculate  計算; quiet: a refusal shows nothing
  * @property {(options: { quiet: boolean }) => void} search  サーチ; quiet: a bad step prints nothing
+ * @property {(options: { quiet: boolean }) => void} turns  ターン数を求める's answer; quiet: a refusal
+ *   shows nothing
+ * @property {() => void} filled  called once the boxes hold the address's texts
  */
 
 /**
- * Writes the coil a command has just read into the address (no new history entry).
- * @param {AddressTexts} texts  the texts the command read; steps only for サーチ
+ * Writes the coil a command has just read into the address (no new history entry); the
+ * language the address names stays.
+ * @param {AddressTexts} texts  the texts the command read; steps only for サーチ, the target
+ *   inductance only for ターン数を求める
  */
 export function rememberCoil(texts) {
   const url = new URL(window.location.href);
-  url.hash = addressHash(texts);
+  url.hash = withLanguage(addressHash(texts), readLanguage(url.hash));
   if (url.href !== window.location.href) window.history.replaceState(window.history.state, '', url.href);
 }
 
 /**
  * Applies the address now (the page has just opened) and whenever another one is pasted into
  * the tab: the boxes take its texts, the results and the print area are cleared, and its
- * command runs quietly.
+ * command runs quietly (an address with L answers ターン数を求める, one with s runs サーチ,
+ * any other 計算).
  * @param {AddressWindow} form
  */
 export function followAddress(form) {
@@ -93,7 +139,9 @@ export function followAddress(form) {
     for (const [, input] of PARAMETERS) form.boxes[input].value = texts[input] ?? '';
     form.boxes.length.value = '';
     form.boxes.inductance.value = '';
-    if (texts.steps !== undefined) form.search({ quiet: true });
+    form.filled();
+    if (texts.targetInductance !== undefined) form.turns({ quiet: true });
+    else if (texts.steps !== undefined) form.search({ quiet: true });
     else form.calculate({ quiet: true });
   };
   window.addEventListener('hashchange', apply);

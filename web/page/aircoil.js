@@ -3,14 +3,18 @@
 // core compiled to WebAssembly (aircoil.wasm). start.js, the page's first script, sets the
 // window up with this module once the first frame is out; the core is fetched then. The parts: core.js (the core), layout.js (the layout table), warning.js (the warning box),
 // print_area.js (the printed rows), chart.js (the search's plot), keys.js (Tab and Enter),
-// copy.js (the print area's menu: コピー and リンクをコピー) and address.js (the address that
-// carries the coil). Imported by node as well, for the core alone.
+// copy.js (the print area's menu: コピー, リンクをコピー, ターン数を求める… and the language),
+// turns_panel.js (the panel that finds the turns for a target inductance), language.js
+// (Japanese or English, the menu's fourth item) and address.js (the address that carries the
+// coil). Imported by node as well, for the core alone.
 
 import { followAddress, rememberCoil } from './address.js';
 import { SEARCH, instantiateCore } from './core.js';
 import { installCopy } from './copy.js';
 import { searchPlot } from './chart.js';
+import { turnsPanel } from './turns_panel.js';
 import { windowKeys } from './keys.js';
+import { pageLanguage } from './language.js';
 import { layout } from './layout.js';
 import { printArea } from './print_area.js';
 import { warningBox } from './warning.js';
@@ -66,12 +70,23 @@ export function setUpWindow(early = []) {
   /** @type {import('./core.js').Core | null} */
   let printedBy = null;  // the core whose latest search printed the rows, which it keeps for コピー
   const plot = searchPlot(/** @type {HTMLCanvasElement} */ (byId('Chart')));  // the printed rows' plot
+  // Japanese or English from the start; the plot's texts and the turns panel's follow a switch.
+  /** @type {((language: import('./address.js').Language) => void)[]} */
+  const followLanguage = [() => plot.redraw()];
+  const language = pageLanguage((now) => { for (const follow of followLanguage) follow(now); });
   const clearPrinted = () => {
     printed.clear();
     printedBy = null;
     plot.clear();
   };
   const windowHeight = layout.clientArea.pixels.height;
+  const turns = turnsPanel({  // ターン数を求める…, opened from the print area's menu
+    after: byId('Chart'), texts: layout.texts[language.current].turnsWindow,
+    boxes: { coilDiameter: box('Text1'), wireDiameter: box('Text2'), turns: box('Text4') },
+    calculateButton: /** @type {HTMLButtonElement} */ (byId('Command1')),
+    withCore, warn: () => warning.show(), remember: rememberCoil, tabOut: box('Text1'),
+  });
+  followLanguage.push((now) => turns.setTexts(layout.texts[now].turnsWindow));
 
   // The boxes' texts at the moment of the click (text typed with an input method included), by
   // box.
@@ -107,7 +122,7 @@ export function setUpWindow(early = []) {
       const run = core.search(texts, steps);
       printedBy = core;
       printed.printUntil(() => run.next(), windowHeight);
-      plot.show((width, height) => core.searchChart(width, height));
+      plot.show((width, height) => core.searchChart(width, height, language.current));
       if (run.status !== SEARCH.stopped) return;
       // From an address nothing warns: the rows go again, in the same task, before any paint.
       if (quiet) clearPrinted();
@@ -122,6 +137,7 @@ export function setUpWindow(early = []) {
     if (window.closed) return;
     form.hidden = true;
     plot.clear();
+    turns.close();
     byId('Ended').hidden = false;
     byId('Restart').focus();
   };
@@ -145,13 +161,24 @@ export function setUpWindow(early = []) {
     }
   });
   windowKeys(form);
-  installCopy({ form, printed: () => printedBy?.printedRows() ?? null, busy: () => warning.showing });
+  installCopy({
+    form, printed: () => printedBy?.printedRows() ?? null, busy: () => warning.showing,
+    more: [{ id: 'MenuTurns', run: () => turns.open() }, { id: 'MenuLanguage', run: () => language.toggle() }],
+  });
+  language.refresh();  // the menu's items
   followAddress({
     boxes: {
       coilDiameter: box('Text1'), wireDiameter: box('Text2'), turns: box('Text4'), steps: box('Text8'),
-      length: box('Text3'), inductance: box('Text5'),
+      length: box('Text3'), inductance: box('Text5'), targetInductance: turns.targetBox,
     },
     calculate, search,
+    // An address with L: the panel opens on its answer, and the printed rows go as for 計算.
+    turns: ({ quiet }) => {
+      clearPrinted();
+      turns.open({ focus: false });
+      turns.answer({ quiet });
+    },
+    filled: () => turns.reset(),
   });
 
   // The first frame is out: the core is fetched and compiled (the page's load event does not

@@ -119,5 +119,7 @@ export function searchPlot(canvas) {
       draw();
     },
     clear: hide,
+    /** Draws the same rows again (their texts in another language). */
+    redraw: draw,
   };
 }

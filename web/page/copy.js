@@ -82,14 +82,18 @@ function menuItem(caption) {
  * @property {() => import('./core.js').PrintedRows | null} printed  the rows printed, as the core
  *   keeps them for コピー; null while none are
  * @property {() => boolean} busy  true while the warning is open
+ * @property {{ id: string, run: () => void }[]} [more]  further items after the two, by id; their
+ *   captions are set by their owners (language.js)
  */
 
 /**
  * Sets up the menu, Ctrl+C and the refusal message.
  * @param {CopyWindow} window_
  */
-export function installCopy({ form, printed, busy }) {
-  const host = /** @type {HTMLElement} */ (document.getElementById('Frame')?.parentElement ?? document.body);
+export function installCopy({ form, printed, busy, more = [] }) {
+  // Inside the page's main landmark, where a screen reader's list of regions finds it; fixed,
+  // so the window's layout does not see it.
+  const host = /** @type {HTMLElement} */ (document.getElementById('Frame') ?? document.body);
   const menu = document.createElement('div');
   menu.id = 'PrintMenu';
   menu.className = 'menu';
@@ -100,13 +104,19 @@ export function installCopy({ form, printed, busy }) {
   const linkItem = menuItem(CAPTIONS.copyLink);
   copyItem.id = 'MenuCopy';
   linkItem.id = 'MenuCopyLink';
-  const items = [copyItem, linkItem];
+  const runs = new Map(more.map(({ id, run }) => {
+    const item = menuItem('');
+    item.id = id;
+    return [item, run];
+  }));
+  const items = [copyItem, linkItem, ...runs.keys()];
   menu.append(...items);
 
   const message = document.createElement('div');
   message.id = 'ClipboardMessage';
   message.className = 'clipboard-message';
   message.setAttribute('role', 'alert');
+  message.textContent = REFUSED_TEXT;  // language.js gives it in the page's language
   message.hidden = true;
   host.append(menu, message);
 
@@ -121,10 +131,7 @@ export function installCopy({ form, printed, busy }) {
   /** @param {ClipboardData} data */
   const copy = async (data) => {
     message.hidden = true;
-    if (!(await writeClipboard(data))) {
-      message.textContent = REFUSED_TEXT;
-      message.hidden = false;
-    }
+    if (!(await writeClipboard(data))) message.hidden = false;
   };
 
   /** @param {boolean} restore  give the focus back to where it was */
@@ -154,8 +161,11 @@ export function installCopy({ form, printed, busy }) {
   const activate = (item) => {
     if (item.getAttribute('aria-disabled') === 'true') return;
     close(true);
-    const data = item === copyItem ? rows() : { 'text/plain': window.location.href };
-    if (data) copy(data);
+    if (item === copyItem) {
+      const data = rows();
+      if (data) copy(data);
+    } else if (item === linkItem) copy({ 'text/plain': window.location.href });
+    else runs.get(item)?.();
   };
 
   for (const item of items) item.addEventListener('click', () => activate(item));

@@ -30,6 +30,14 @@ const decoder = new TextDecoder();
  *   texts: { x: number, y: number, anchor: string, upright: boolean, text: string }[],
  * }} ChartScene  the core's chart scene as JSON (src/chart/scene_json.h names every field)
  * @typedef {{ text: string, tsv: string }} PrintedRows
+ * @typedef {{ coilDiameter: string | Uint8Array, wireDiameter: string | Uint8Array,
+ *             inductance: string | Uint8Array }} TurnsTexts  the target inductance in µH
+ * @typedef {{ turns: number, length: number, microhenries: number }} TurnsPoint
+ * @typedef {{ turns: string, length: string, inductance: string }} TurnsPointTexts
+ * @typedef {{
+ *   whole: TurnsPoint, below: TurnsPoint | null, exact: TurnsPoint,
+ *   texts: { whole: TurnsPointTexts, below: TurnsPointTexts | null, exact: { turns: string, length: string } },
+ * }} TurnsAnswer  N, N − 1 (none when N = 1) and n*, as numbers and as the window shows them
  */
 
 /** The module needs almost nothing from outside: its C library only writes to standard error
@@ -107,10 +115,11 @@ export class Core {
   }
 
   /** The chart of the rows the latest search has given so far, as a drawing of `width` ×
-   *  `height` CSS pixels.
-   *  @param {number} width @param {number} height @returns {ChartScene} */
-  searchChart(width, height) {
-    this.exports.aircoil_search_chart(width, height);
+   *  `height` CSS pixels, its words in `language` ('ja' or 'en').
+   *  @param {number} width @param {number} height @param {string} [language]
+   *  @returns {ChartScene} */
+  searchChart(width, height, language = 'ja') {
+    this.exports.aircoil_search_chart(width, height, language === 'en' ? 1 : 0);
     return JSON.parse(this.output());
   }
 
@@ -122,6 +131,29 @@ export class Core {
     const text = this.output();
     this.exports.aircoil_search_tsv();
     return { text, tsv: this.output() };
+  }
+
+  /** ターン数を求める: the answer for a target inductance, or null when the inputs are refused.
+   *  @param {TurnsTexts} texts @returns {TurnsAnswer | null} */
+  turns({ coilDiameter, wireDiameter, inductance }) {
+    this.setInput(SLOT.coilDiameter, coilDiameter);
+    this.setInput(SLOT.wireDiameter, wireDiameter);
+    this.setInput(SLOT.inductance, inductance);
+    if (!this.exports.aircoil_turns()) return null;
+    const [numberLine, textLine] = this.output().split('\n');
+    const n = numberLine.split('\t').map(Number);
+    const t = textLine.split('\t');
+    const hasBelow = t[3] !== '';
+    return {
+      whole: { turns: n[0], length: n[1], microhenries: n[2] },
+      below: hasBelow ? { turns: n[3], length: n[4], microhenries: n[5] } : null,
+      exact: { turns: n[6], length: n[7], microhenries: n[8] },
+      texts: {
+        whole: { turns: t[0], length: t[1], inductance: t[2] },
+        below: hasBelow ? { turns: t[3], length: t[4], inductance: t[5] } : null,
+        exact: { turns: t[6], length: t[7] },
+      },
+    };
   }
 
   /** @param {string | Uint8Array} text @returns {number} */

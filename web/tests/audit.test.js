@@ -1,6 +1,7 @@
 // The browser's own accessibility audit, axe-core, on the page as a person meets it: WCAG 2.0,
 // 2.1 and 2.2 at levels A and AA plus axe's best practices, on a desktop and a phone screen,
-// with rows printed and with the warning open: no violation.
+// in Japanese and in English (lang=en in the address), with rows printed, with the warning open
+// and with the print area's menu open: no violation.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { AxeBuilder } from '@axe-core/playwright';
@@ -28,17 +29,22 @@ const STATES = {
     await page.click('#Command1');  // the results in their boxes too
     await page.click('#Command4');
   },
+  'with the print area\'s menu open': async (page) => {
+    await page.mouse.click(40, 200, { button: 'right' });
+    await page.waitForSelector('#PrintMenu:not([hidden])');
+  },
   'with the warning open': async (page) => {
+    await page.keyboard.press('Escape');
     await page.fill('#Text4', '0');
     await page.click('#Command1');
     await page.waitForSelector('#Warning[open]');
   },
 };
 
-for (const screen of SCREENS) {
-  describe(`axe-core at ${screen.width} × ${screen.height}`, () => {
+for (const [language, address] of [['Japanese', ''], ['English', '#lang=en']]) for (const screen of SCREENS) {
+  describe(`axe-core at ${screen.width} × ${screen.height}, ${language}`, () => {
     let page;
-    before(async () => { page = await openPage(browser, url, screen); });
+    before(async () => { page = await openPage(browser, `${url}${address}`, screen); });
     after(() => page.context().close());
     for (const [state, reach] of Object.entries(STATES)) {
       test(state, async () => {

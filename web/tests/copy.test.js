@@ -11,7 +11,7 @@ import { dismissWarnings, layout, printedRows, repo, searchCases, site, typeable
 
 const driver = join(site, '..', 'core_driver');
 // The menu's captions and the refusal line, from the layout table.
-const { copyCaption, page: { copyLinkCaption, clipboardRefusedText } } = layout();
+const { copyCaption, page: { copyLinkCaption, clipboardRefusedText }, texts: words } = layout();
 
 let browser, url;
 withBrowserAndSite((opened) => ({ browser, url } = opened));
@@ -154,10 +154,12 @@ describe('the menu, Ctrl+C and the link', () => {
         items: [...m.children].map((i) => [i.getAttribute('role'), i.textContent, i.getAttribute('aria-disabled')]),
       };
     });
-    assert.deepEqual(menu, { role: 'menu', items: [['menuitem', copyCaption, 'true'], ['menuitem', copyLinkCaption, null]] });
+    assert.deepEqual(menu, { role: 'menu', items: [['menuitem', copyCaption, 'true'], ['menuitem', copyLinkCaption, null],
+      ['menuitem', words.ja.menu.turns, null], ['menuitem', words.ja.menu.language, null]] });
     assert.equal(await focused(), 'MenuCopyLink', 'the first item that can be used has the focus');
-    for (const [key, id] of [['ArrowDown', 'MenuCopy'], ['ArrowDown', 'MenuCopyLink'], ['ArrowUp', 'MenuCopy'],
-      ['Tab', 'MenuCopyLink'], ['Shift+Tab', 'MenuCopy'], ['End', 'MenuCopyLink'], ['Home', 'MenuCopy']]) {
+    for (const [key, id] of [['ArrowDown', 'MenuTurns'], ['ArrowDown', 'MenuLanguage'], ['ArrowDown', 'MenuCopy'],
+      ['ArrowUp', 'MenuLanguage'], ['ArrowUp', 'MenuTurns'], ['Tab', 'MenuLanguage'], ['Tab', 'MenuCopy'],
+      ['Shift+Tab', 'MenuLanguage'], ['Home', 'MenuCopy'], ['End', 'MenuLanguage'], ['Home', 'MenuCopy']]) {
       await page.keyboard.press(key);
       assert.equal(await focused(), id, key);
     }

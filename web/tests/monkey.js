@@ -1,8 +1,9 @@
 // A seeded, repeatable monkey for the page in Chromium: random clicks and taps, keys (Tab,
 // Shift+Tab, Enter, Escape, Ctrl+C), texts from the shared bad-input tables typed and pasted,
-// right-clicks and long presses on the print area with its menu, and the viewport changed
-// across phone and desktop sizes. After every action: no page error, no console error, the
-// focus on a control of the window, on the warning or on the open menu; every 計算 answers
+// right-clicks and long presses on the print area with its menu, the ターン数を求める panel
+// the menu opens, and the viewport changed across phone and desktop sizes. After every action:
+// no page error, no console error, the focus on a control of the window or of the panel, on
+// the warning or on the open menu; every 計算 (also the one この巻数で計算 presses) answers
 // what the core (in node) answers for the boxes' texts. The same seed gives the same actions.
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -46,11 +47,12 @@ function pageState() {
   const active = document.activeElement;
   const menu = document.getElementById('PrintMenu');
   const where = !active || active === document.body ? 'nowhere'
-    : active.closest('#Form1') && active.matches('input, button') ? 'window'
-      : active.closest('dialog#Warning') ? 'warning'
-        : menu && menu.contains(active) ? 'menu'
-          : active.id === 'Restart' ? 'ended'
-            : `${active.tagName}#${active.id}`;
+    : active.matches('#Form1 input, #Form1 button') ? 'window'
+      : active.matches('#TurnsPanel input, #TurnsPanel button') ? 'panel'
+        : active.closest('dialog#Warning') ? 'warning'
+          : menu && menu.contains(active) ? 'menu'
+            : active.id === 'Restart' ? 'ended'
+              : `${active.tagName}#${active.id}`;
   const calculations = window.aircoilMonkey.calculations;
   window.aircoilMonkey.calculations = [];
   return {
@@ -62,7 +64,7 @@ function pageState() {
 // Centres of what can be clicked now, in CSS px of the viewport.
 function targets() {
   const list = [];
-  for (const element of document.querySelectorAll('#Form1 input, #Form1 button, #Restart, #PrintMenu [role="menuitem"], #WarningOk')) {
+  for (const element of document.querySelectorAll('#Form1 input, #Form1 button, #TurnsPanel input, #TurnsPanel button, #Restart, #PrintMenu [role="menuitem"], #WarningOk')) {
     const r = element.getBoundingClientRect();
     if (r.width > 0 && r.height > 0 && r.bottom > 0 && r.right > 0 && r.top < innerHeight && r.left < innerWidth) {
       list.push({ id: element.id, x: r.x + r.width / 2, y: r.y + r.height / 2, w: r.width, h: r.height });
@@ -195,7 +197,7 @@ export async function runMonkey(browser, url, { seed, count, log = () => {} }) {
     if (recent.length > 12) recent.shift();
     state = await page.evaluate(pageState);
     if (page.problems.length) fail(index, `page problems: ${page.problems.join(' | ')}`);
-    const allowed = state.warning ? ['warning'] : state.menu ? ['menu'] : state.ended ? ['ended'] : ['window'];
+    const allowed = state.warning ? ['warning'] : state.menu ? ['menu'] : state.ended ? ['ended'] : ['window', 'panel'];
     if (!allowed.includes(state.where)) fail(index, `focus on ${state.where} (expected ${allowed})`);
     for (const c of state.calculations) {
       const [coilDiameter, wireDiameter, turns] = c.before;

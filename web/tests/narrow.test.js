@@ -1,7 +1,8 @@
 // The window on screens narrower than itself: its parts stacked, each scaled as a whole by a
 // factor that keeps every caption at least 0.9 × its desktop size, nothing wider than the
 // screen, targets large enough or spaced for touch, and the same controls, order and answers;
-// back on a wide screen it is the desktop window again.
+// back on a wide screen it is the desktop window again. The stacked window is checked in English
+// too (lang=en in the address), whose captions keep the same places.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import {
@@ -69,11 +70,11 @@ after(async () => {
   server?.close();
 });
 
-for (const screen of SCREENS) {
-  describe(screen.name, () => {
+for (const [language, address] of [['', ''], [', English', '#lang=en']]) for (const screen of SCREENS) {
+  describe(`${screen.name}${language}`, () => {
     let page, shapes;
     before(async () => {
-      page = await openPage(browser, url, screen);
+      page = await openPage(browser, `${url}${address}`, screen);
       shapes = await geometry(page);
     });
     after(() => page.context().close());
@@ -113,7 +114,8 @@ for (const screen of SCREENS) {
       const desktopFonts = { Label16: 21, Label2: 24, Label9: 15, Text1: 19, Text5: 16 };
       for (const { id, size } of fonts) {
         if (id in desktopFonts) assert.ok(size >= 0.9 * desktopFonts[id] - 0.01, `${id} ${size} px`);
-        assert.ok(size >= 0.9 * 12 - 0.01, `${id} ${size} px`);  // the default 9 pt
+        // The default 9 pt; an English caption the table makes smaller, 11 px at the least.
+        assert.ok(size >= 0.9 * (address ? 11 : 12) - 0.01, `${id} ${size} px`);
       }
       const title = await page.evaluate(() => {
         const label = document.getElementById('Label16');

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "layout/coil_drawing.h"
+#include "layout/languages.h"
 #include "layout/layout.h"
 #include "layout/page.h"
 
@@ -215,6 +217,23 @@ std::string drawingRules() {
     return out;
 }
 
+// An English caption too long for its box at the control's font has a size of its own
+// (languages.h), in force while the page is in English (<html lang="en">, language.js). The
+// desktop draws a point size at whole pixels (8 pt as 11 px at 96 dpi), and so does the page,
+// so that no caption is drawn below 11 px. A title caption keeps its row's scale on a narrow
+// screen.
+std::string englishRules(bool narrow) {
+    std::string out;
+    eachControl([&](const ControlEntry& entry) {
+        const FontEntry english = controlTexts(entry, Language::English).font;
+        if (english.points == entry.font.points || (narrow && entry.band != Band::Title)) return;
+        const std::string size = px(static_cast<int>(std::lround(english.points * 96 / 72)));
+        out += rule("html:lang(en) #" + std::string(entry.name),
+                    "font-size:" + (narrow ? "calc(" + size + " * var(--scale, 1))" : size));
+    });
+    return out;
+}
+
 // On a narrow screen the rows are stacked in table order and each band scaled as a whole by its
 // row's factor (aircoil.css); a band that shares a row keeps its distance from the one before.
 // The title flows instead, its captions scaled by the factor, so that it can wrap.
@@ -245,7 +264,7 @@ std::string narrowRules() {
                     "font-size:calc(" + number(points) + "pt * var(--scale, 1));min-height:calc(" +
                         std::to_string(toPixels(entry.rect.height)) + "px * var(--scale, 1))");
     }
-    return out + "}\n";
+    return out + englishRules(true) + "}\n";
 }
 
 std::string layoutSheet() {
@@ -257,7 +276,7 @@ std::string layoutSheet() {
     out += rule("#Image1", placed(pixels(kImage1)));
     out += rule("#Lines", placed(linesBounds()));
     eachControl([&](const ControlEntry& entry) { out += controlRule(entry); });
-    return out + narrowRules();
+    return out + englishRules(false) + narrowRules();
 }
 
 // ---- the markup ----
@@ -414,11 +433,13 @@ std::string warning() {
 }
 
 std::string ended() {
-    return "<p>" + escaped(page::kEndedText) + "</p>\n<button id=\"Restart\" type=\"button\">" +
+    return "<p id=\"EndedText\">" + escaped(page::kEndedText) + "</p>\n<button id=\"Restart\" type=\"button\">" +
            escaped(page::kRestartCaption) + "</button>\n";
 }
 
-std::string coreFailed() { return "<p>" + escaped(page::kCoreFailedText) + "</p>\n"; }
+std::string coreFailed() {
+    return "<p id=\"CoreFailedText\">" + escaped(page::kCoreFailedText) + "</p>\n";
+}
 
 bool replace(std::string& text, std::string_view marker, const std::string& with) {
     const std::size_t at = text.find(marker);
