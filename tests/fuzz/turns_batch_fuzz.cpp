@@ -47,11 +47,13 @@ struct Coil {
     }
 };
 
-// No turns of a geometric spread over the whole double range (a factor of 2^(1/4) apart)
-// reach the target.
+// No whole turns of a geometric spread from 1 over the whole double range (a factor of about
+// 2^(1/4) apart, each rounded up to a whole number) reach the target. The answer needs whole
+// turns: a target that only turns below 1 reach, where L leaves the range before the first
+// whole turn (a wire of 1e199 mm), is refused too.
 bool unreachable(const Coil& coil) {
-    for (int e = -1074 * 4; e <= 1023 * 4; ++e) {
-        if (coil.reaches(std::ldexp(std::exp2((e % 4) / 4.0), e / 4))) return false;
+    for (int e = 0; e <= 1023 * 4; ++e) {
+        if (coil.reaches(std::ceil(std::ldexp(std::exp2((e % 4) / 4.0), e / 4)))) return false;
     }
     return true;
 }

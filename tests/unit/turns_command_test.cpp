@@ -192,7 +192,9 @@ INSTANTIATE_TEST_SUITE_P(Refusals, TurnsRefused, testing::Values(
     RefusedCase{"target_beyond_the_last_finite_value", 20, 1, 1e307},
     RefusedCase{"coil_diameter_square_overflows", 1e200, 1, 1},
     RefusedCase{"infinite_coil_diameter", kInf, 1, 1},
-    RefusedCase{"infinite_wire_diameter", 20, kInf, 1}),
+    RefusedCase{"infinite_wire_diameter", 20, kInf, 1},
+    // Turns of 1e-67 reach the target, but L leaves the range before the first whole turn.
+    RefusedCase{"no_whole_turn_before_the_range_ends", 2, 3e199, 0.39494}),
     CaseName());
 // clang-format on
 
