@@ -48,8 +48,9 @@ struct TurnsAnswer {
 };
 
 // No value when the coil diameter, the wire diameter or the target is not above zero (or not a
-// number), or when no finite number of turns reaches the target: L leaves the range of a double
-// first. Front ends show the program's warning for it.
+// number), or when no whole number of turns reaches the target: L leaves the range of a double
+// first (also where turns below 1 would reach it but L has no value at 1, as for a wire of
+// 1e199 mm). Front ends show the program's warning for it.
 std::optional<TurnsAnswer> solveTurns(double coilDiameter, double wireDiameter,
                                       double targetMicrohenries);
 
