@@ -87,10 +87,14 @@ std::string turnsText(const aircoil::TurnsAnswer& answer) {
     addPoint(numbers, answer.below);
     addPoint(numbers, answer.exact);
     const aircoil::TurnsReadout r = aircoil::readTurnsAnswer(answer);
-    const std::vector<std::string> texts{
-        r.wholeTurns,          r.wholeLength,          r.wholeInductance,
-        r.belowTurns.value_or(""), r.belowLength.value_or(""), r.belowInductance.value_or(""),
-        r.exactTurns,          r.exactLength};
+    const std::vector<std::string> texts{r.wholeTurns,
+                                         r.wholeLength,
+                                         r.wholeInductance,
+                                         r.belowTurns.value_or(""),
+                                         r.belowLength.value_or(""),
+                                         r.belowInductance.value_or(""),
+                                         r.exactTurns,
+                                         r.exactLength};
     return joined(numbers) + '\n' + joined(texts);
 }
 
@@ -165,8 +169,8 @@ AIRCOIL_EXPORT void aircoil_search_chart(double width, double height, int englis
     const aircoil::layout::Language language =
         english == 1 ? aircoil::layout::Language::English : aircoil::layout::Language::Japanese;
     const std::optional<aircoil::SearchChart> chart = aircoil::makeSearchChart(chartPoints);
-    output = aircoil::sceneJson(chart, aircoil::chartScene(chart, width, height, language),
-                                language);
+    output =
+        aircoil::sceneJson(chart, aircoil::chartScene(chart, width, height, language), language);
 }
 
 AIRCOIL_EXPORT int aircoil_turns() {

@@ -433,8 +433,9 @@ std::string warning() {
 }
 
 std::string ended() {
-    return "<p id=\"EndedText\">" + escaped(page::kEndedText) + "</p>\n<button id=\"Restart\" type=\"button\">" +
-           escaped(page::kRestartCaption) + "</button>\n";
+    return "<p id=\"EndedText\">" + escaped(page::kEndedText) +
+           "</p>\n<button id=\"Restart\" type=\"button\">" + escaped(page::kRestartCaption) +
+           "</button>\n";
 }
 
 std::string coreFailed() {
