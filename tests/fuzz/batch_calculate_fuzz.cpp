@@ -6,9 +6,6 @@
 // naming it, in order; status 2 exactly when a line was refused.
 // The first input byte chooses the line limit (1 to 64 bytes) and --tsv, the second the read
 // size (1 to 32 bytes); the rest is the input.
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -19,6 +16,7 @@
 #include "coil_list_oracle.h"
 #include "commands/calculate_command.h"
 #include "fuzz_support.h"
+#include "list_run.h"
 
 using namespace aircoil;
 using fuzz::require;
@@ -33,37 +31,21 @@ std::string expectedAnswer(const std::vector<std::string>& fields, bool tsv) {
     const CalculateOutcome outcome = CalculateCommand(coil);
     return outcome ? outcome->length + "\t" + outcome->inductance : "";
 }
-// A file descriptor that reads `bytes`.
-int inputHolding(std::string_view bytes) {
-    const int fd = memfd_create("batch-input", 0);
-    require(fd >= 0);
-    require(write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()));
-    require(lseek(fd, 0, SEEK_SET) == 0);
-    return fd;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 2) return 0;
-    const cli::BatchLimits limits{.line = 1 + (data[0] & 63u), .chunk = 1 + (data[1] & 31u)};
-    const bool tsv = (data[0] & 64u) != 0;
-    const std::string_view input(reinterpret_cast<const char*>(data + 2), size - 2);
-
-    const int fd = inputHolding(input);
-    char* outText = nullptr;
-    char* errText = nullptr;
-    std::size_t outSize = 0, errSize = 0;
-    std::FILE* out = open_memstream(&outText, &outSize);
-    std::FILE* err = open_memstream(&errText, &errSize);
-    cli::Output output(out, err);
-    const int status = cli::runCalculateBatch(fd, tsv, output, limits);
-    std::fclose(out);
-    std::fclose(err);
-    close(fd);
-    const std::string written(outText, outSize), messages(errText, errSize);
-    std::free(outText);
-    std::free(errText);
+    const std::optional<fuzz::ListInput> list = fuzz::listInput(data, size);
+    if (!list) return 0;
+    const fuzz::ListRun ran = fuzz::runList(
+        *list, [](int fd, bool tsv, cli::Output& output, const cli::LineLimits& limits) {
+            return cli::runCalculateBatch(fd, tsv, output, limits);
+        });
+    const cli::LineLimits& limits = list->limits;
+    const bool tsv = list->tsv;
+    const std::string_view input = list->input;
+    const std::string& written = ran.written;
+    const std::string& messages = ran.messages;
+    const int status = ran.status;
 
     const std::vector<fuzz::ListLine> lines = fuzz::listLines(input, limits.line);
     const std::vector<std::string_view> answers = fuzz::cutAt(written, '\n');

@@ -8,9 +8,6 @@
 // has the shape its box pattern writes.
 // The first input byte chooses the line limit (1 to 64 bytes) and --tsv, the second the read
 // size (1 to 32 bytes); the rest is the input.
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +19,7 @@
 #include "cli/run_turns.h"
 #include "coil_list_oracle.h"
 #include "fuzz_support.h"
+#include "list_run.h"
 #include "model/coil_model.h"
 #include "support/number_shape.h"
 #include "text/read_number.h"
@@ -102,36 +100,21 @@ void checkShapes(const std::vector<std::string_view>& f) {
     require(hasNumberShape(f[6], kInductancePattern) && hasNumberShape(f[7], kLengthPattern));
 }
 
-int inputHolding(std::string_view bytes) {
-    const int fd = memfd_create("turns-input", 0);
-    require(fd >= 0);
-    require(write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()));
-    require(lseek(fd, 0, SEEK_SET) == 0);
-    return fd;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 2) return 0;
-    const cli::LineLimits limits{.line = 1 + (data[0] & 63u), .chunk = 1 + (data[1] & 31u)};
-    const bool tsv = (data[0] & 64u) != 0;
-    const std::string_view input(reinterpret_cast<const char*>(data + 2), size - 2);
-
-    const int fd = inputHolding(input);
-    char* outText = nullptr;
-    char* errText = nullptr;
-    std::size_t outSize = 0, errSize = 0;
-    std::FILE* out = open_memstream(&outText, &outSize);
-    std::FILE* err = open_memstream(&errText, &errSize);
-    cli::Output output(out, err);
-    const int status = cli::runTurnsBatch(fd, tsv, output, limits);
-    std::fclose(out);
-    std::fclose(err);
-    close(fd);
-    const std::string written(outText, outSize), messages(errText, errSize);
-    std::free(outText);
-    std::free(errText);
+    const std::optional<fuzz::ListInput> list = fuzz::listInput(data, size);
+    if (!list) return 0;
+    const fuzz::ListRun ran = fuzz::runList(
+        *list, [](int fd, bool tsv, cli::Output& output, const cli::LineLimits& limits) {
+            return cli::runTurnsBatch(fd, tsv, output, limits);
+        });
+    const cli::LineLimits& limits = list->limits;
+    const bool tsv = list->tsv;
+    const std::string_view input = list->input;
+    const std::string& written = ran.written;
+    const std::string& messages = ran.messages;
+    const int status = ran.status;
 
     const std::vector<fuzz::ListLine> lines = fuzz::listLines(input, limits.line);
     const std::vector<std::string_view> answers = fuzz::cutAt(written, '\n');

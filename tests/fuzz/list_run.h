@@ -1,0 +1,71 @@
+#pragma once
+
+// Runs a list command (calc or turns reading standard input) over a fuzz input: the first byte
+// chooses the line limit (1 to 64 bytes) and --tsv, the second the read size (1 to 32 bytes);
+// the rest is standard input, read from a memory file. What it wrote to standard output and
+// standard error is kept for the oracle.
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/line_reader.h"
+#include "cli/run_commands.h"
+#include "fuzz_support.h"
+
+namespace aircoil::fuzz {
+
+struct ListInput {
+    cli::LineLimits limits;
+    bool tsv;
+    std::string_view input;
+};
+
+// None for an input too short to choose the limits.
+inline std::optional<ListInput> listInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2) return std::nullopt;
+    return ListInput{
+        .limits = {.line = 1 + (data[0] & 63u), .chunk = 1 + (data[1] & 31u)},
+        .tsv = (data[0] & 64u) != 0,
+        .input = {reinterpret_cast<const char*>(data + 2), size - 2},
+    };
+}
+
+struct ListRun {
+    std::string written;   // standard output
+    std::string messages;  // standard error
+    int status;
+};
+
+// `run(input, tsv, output, limits)` over a file descriptor that reads `list.input`.
+template <typename Run>
+ListRun runList(const ListInput& list, Run run) {
+    const int fd = memfd_create("list-input", 0);
+    require(fd >= 0);
+    require(write(fd, list.input.data(), list.input.size()) ==
+            static_cast<ssize_t>(list.input.size()));
+    require(lseek(fd, 0, SEEK_SET) == 0);
+    char* outText = nullptr;
+    char* errText = nullptr;
+    std::size_t outSize = 0, errSize = 0;
+    std::FILE* out = open_memstream(&outText, &outSize);
+    std::FILE* err = open_memstream(&errText, &errSize);
+    cli::Output output(out, err);
+    const int status = run(fd, list.tsv, output, list.limits);
+    std::fclose(out);
+    std::fclose(err);
+    close(fd);
+    ListRun result{std::string(outText, outSize), std::string(errText, errSize), status};
+    std::free(outText);
+    std::free(errText);
+    return result;
+}
+
+}  // namespace aircoil::fuzz
