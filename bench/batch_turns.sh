@@ -1,54 +1,6 @@
 #!/usr/bin/env bash
-# Throughput of `aircoil turns` reading targets from standard input, against the floor that
-# bench/batch_calc.sh uses for calc (bench/batch/floor.cpp: three numbers per line read with
-# std::from_chars, two written with std::to_chars). Both Release builds, timed by hyperfine
-# side by side in alternating rounds; medians over the rounds and the median of the rounds'
-# ratios (floor time / aircoil time = aircoil's share of the floor's throughput), for the
-# wall-clock time and for the CPU time (user + system, which waiting for a core on a busy
-# machine does not count).
+# Throughput of `aircoil turns` reading targets from standard input, against the same floor as
+# calc (bench/batch_list.sh says how).
 # Usage: bench/batch_turns.sh [lines (200000)] [rounds (10)]
 set -euo pipefail
-cd "$(dirname "$0")/.."
-lines=${1:-200000} rounds=${2:-10}
-source scripts/packages.sh
-scripts/deps.sh "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DAIRCOIL_BENCH=ON -DAIRCOIL_TESTS=OFF >/dev/null
-cmake --build build-bench --target aircoil batch_floor >/dev/null
-aircoil=$PWD/build-bench/src/app/aircoil floor=$PWD/build-bench/bench/batch_floor
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-# Targets as a spreadsheet would list them: diameters with a few decimals, 0.01 to 1000 uH.
-awk -v n="$lines" 'BEGIN { srand(1); for (i = 0; i < n; i++)
-  printf "%.4g\t%.3g\t%.4g\n", 1 + rand() * 99, 0.1 + rand() * 1.9, exp(log(10) * (-2 + 5 * rand())) }' \
-  >"$work/targets.tsv"
-for program in "$aircoil turns" "$aircoil turns --tsv" "$floor"; do
-  got=$($program <"$work/targets.tsv" | wc -l)
-  [ "$got" -eq "$lines" ] || { echo "$program wrote $got lines, not $lines" >&2; exit 1; }
-done
-
-echo "round,turns_s,turns_tsv_s,floor_s,turns_cpu_s,turns_tsv_cpu_s,floor_cpu_s" >"$work/rounds.csv"
-for round in $(seq "$rounds"); do
-  hyperfine --style none --warmup 1 --runs 3 --export-csv "$work/round.csv" \
-    "$aircoil turns <$work/targets.tsv >/dev/null" \
-    "$aircoil turns --tsv <$work/targets.tsv >/dev/null" \
-    "$floor <$work/targets.tsv >/dev/null" >/dev/null
-  # Each command's median wall-clock time, then each one's mean user + system time.
-  wall=$(awk -F, 'NR > 1 { printf "%s%s", sep, $4; sep = "," }' "$work/round.csv")
-  cpu=$(awk -F, 'NR > 1 { printf "%s%s", sep, $5 + $6; sep = "," }' "$work/round.csv")
-  echo "$round,$wall,$cpu" >>"$work/rounds.csv"
-done
-
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-column() { tail -n +2 "$work/rounds.csv" | awk -F, -v c="$1" '{ print $c }' | median; }
-ratio() { tail -n +2 "$work/rounds.csv" | awk -F, -v c="$1" -v f="$2" '{ print $f / $c }' | median; }
-rate() { awk -v t="$1" -v n="$lines" 'BEGIN { print n / t / 1e6 }'; }
-echo "$lines lines, $rounds rounds of 3 runs each (medians; ratio = share of the floor's throughput):"
-for row in "turns 2 5" "turns --tsv 3 6" "floor 4 7"; do
-  read -r -a fields <<<"$row"
-  cpu=${fields[-1]} wall=${fields[-2]} name=${row% * *}
-  printf '  %-11s wall %.3f s (%.2f M lines/s, ratio %.2f)   CPU %.3f s (ratio %.2f)\n' "$name" \
-    "$(column "$wall")" "$(rate "$(column "$wall")")" "$(ratio "$wall" 4)" \
-    "$(column "$cpu")" "$(ratio "$cpu" 7)"
-done
-cp "$work/rounds.csv" build-bench/batch_turns_rounds.csv
+exec "$(dirname "$0")/batch_list.sh" turns "${1:-200000}" "${2:-10}"
