@@ -9,7 +9,7 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { AxeBuilder } from '@axe-core/playwright';
-import { dismissWarnings, layout, openPage, site, values, withBrowserAndSite } from './support.js';
+import { dismissWarnings, layout, openPage, site, values, windowPainted, withBrowserAndSite } from './support.js';
 
 const { PATTERN, instantiateCore } = await import(pathToFileURL(join(site, 'aircoil.js')).href);
 const core = await instantiateCore(readFileSync(join(site, 'aircoil.wasm')));
@@ -209,7 +209,7 @@ describe('the address carries the target', () => {
     await page.goto('about:blank');
     page.problems.length = 0;
     await page.goto(`${url}${hash}`);
-    await page.waitForFunction(() => performance.getEntriesByName('aircoil-window-painted').length > 0);
+    await windowPainted(page);  // the address is answered once the core is there
     await settled(page);
   };
 
