@@ -13,7 +13,7 @@ set +e
   -print_final_stats=1 "$work/corpus" >"$work/log" 2>&1
 status=$?
 set -e
-grep -E "^stat::number_of_executed_units|^Done " "$work/log" || true
+grep -E "^stat::number_of_executed_units|^Done " "$work/log" | sed "s|^|$(basename "$target"): |" || true
 if [ "$status" -ne 0 ]; then
   tail -n 60 "$work/log"
   exit 1
