@@ -295,7 +295,12 @@ std::variant<WithoutLanguage, UsageError> takeLanguage(
             }
             continue;
         }
-        if (given) return problem(Message::GivenTwice, {quoted(kLanguageOption)});
+        if (given) {
+            // The first --lang is whole: its language is the message's.
+            UsageError twice = problem(Message::GivenTwice, {quoted(kLanguageOption)});
+            twice.language = out.language;
+            return twice;
+        }
         given = true;
         std::optional<std::string_view> value = option.attached;
         if (!value && i + 1 < arguments.size()) value = arguments[++i];

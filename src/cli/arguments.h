@@ -47,9 +47,9 @@ struct UsageError {
     // MissingOptions: the options missing, in usage's order; joined in the run's language
     // (OptionSeparator), they are the message's last argument.
     std::vector<std::string_view> missingOptions{};
-    // The language --lang named, when it was read without a problem: the run's language, as
-    // for the help. None when --lang was not given or was itself the problem; then the saved
-    // choice counts, else Japanese.
+    // The language --lang named, when it was read without a problem (the first, when --lang
+    // is given twice): the run's language, as for the help. None when --lang was not given or
+    // its value is the problem; then the saved choice counts, else Japanese.
     std::optional<layout::Language> language{};
 
     // One line naming the problem, without the program's name and without a line break.

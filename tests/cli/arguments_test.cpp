@@ -304,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ReadsLanguage, testing::ValuesIn(kWithLanguage),
                          caseName<WithLanguage>);
 
 // A wrong command line is still written in the language --lang named, when --lang itself was
-// read without a problem; a problem with --lang leaves the choice to the saved one.
+// read without a problem (the first of two); a wrong value leaves the choice to the saved one.
 struct ErrorLanguage {
     const char* name;
     std::vector<std::string_view> arguments;
@@ -329,7 +329,7 @@ const std::vector<ErrorLanguage> kErrorLanguages = {
     {"japanese_after", {"calc", "--colour", "--lang", "ja"}, Language::Japanese},
     {"english_after_the_problem", {"calc", "--turns", "1", "x", "--lang=en"}, Language::English},
     {"unknown_value", {"--lang=fr", "calculate"}, std::nullopt},
-    {"given_twice", {"--lang=en", "--lang=en"}, std::nullopt},
+    {"given_twice_the_first_counts", {"--lang=en", "calc", "--lang=ja"}, Language::English},
     {"missing_value", {"calc", "--lang"}, std::nullopt},
 };
 

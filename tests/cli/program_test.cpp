@@ -3,8 +3,6 @@
 // every front end shares (tests/data).
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +13,7 @@
 #include "cli/run_commands.h"
 #include "cli/search_svg.h"
 #include "run_program.h"
+#include "saved_language.h"
 #include "support/case_tables.h"
 #include "text/format_number.h"
 
@@ -294,28 +293,7 @@ std::vector<std::string> linesStartingWith(const std::string& text, const std::s
     return lines;
 }
 
-// A settings folder holding the language a window saved, for the runs that read it.
-class SavedLanguage {
-public:
-    explicit SavedLanguage(const std::string& code) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "aircoil-lang-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) return;
-        folder_ = pattern;
-        std::filesystem::create_directories(folder_ / "aircoil");
-        std::ofstream(folder_ / "aircoil" / "aircoil.conf") << "language=" << code << "\n";
-    }
-    ~SavedLanguage() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    SavedLanguage(const SavedLanguage&) = delete;
-    SavedLanguage& operator=(const SavedLanguage&) = delete;
-    std::string variable() const { return "XDG_CONFIG_HOME=" + folder_.string(); }
-
-private:
-    std::filesystem::path folder_;
-};
+using testing_support::SavedLanguage;
 
 // Help in Japanese unless English is chosen: by --lang, else by the choice saved in the
 // window; the locale has no say. From the program alone: no translation file outside it.
