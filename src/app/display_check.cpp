@@ -86,7 +86,8 @@ std::optional<std::string> tryWayland(const DisplayEnvironment& env, const Displ
     const std::string name = env.waylandDisplay.value_or("wayland-0");
     std::string path = name;
     if (!name.starts_with('/')) {
-        if (!env.runtimeDir) return reasons.noDisplay("Wayland", Message::NotSet, "XDG_RUNTIME_DIR");
+        if (!env.runtimeDir)
+            return reasons.noDisplay("Wayland", Message::NotSet, "XDG_RUNTIME_DIR");
         path = *env.runtimeDir + "/" + name;
     }
     if (probes.openWayland(path)) return std::nullopt;

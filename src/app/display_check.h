@@ -38,7 +38,6 @@ void releaseDisplayProbes();
 //   "aircoil: cannot open a window: no X11 display (DISPLAY is not set) and no Wayland
 //    display (WAYLAND_DISPLAY is not set); for the command line see 'aircoil --help'"
 std::optional<std::string> windowProblem(const DisplayEnvironment& environment,
-                                         const DisplayProbes& probes,
-                                         layout::Language language);
+                                         const DisplayProbes& probes, layout::Language language);
 
 }  // namespace aircoil

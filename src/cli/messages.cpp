@@ -17,9 +17,9 @@ std::string messageText(Message message, layout::Language language,
 
 void writeMessageLine(std::FILE* file, Message message, layout::Language language,
                       std::initializer_list<std::string_view> arguments) {
-    fillMessage(messageEntry(message).text.in(language),
-                std::span(arguments.begin(), arguments.size()),
-                [file](std::string_view piece) { std::fwrite(piece.data(), 1, piece.size(), file); });
+    fillMessage(
+        messageEntry(message).text.in(language), std::span(arguments.begin(), arguments.size()),
+        [file](std::string_view piece) { std::fwrite(piece.data(), 1, piece.size(), file); });
     std::fputc('\n', file);
     std::fflush(file);
 }

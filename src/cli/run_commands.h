@@ -47,7 +47,8 @@ public:
     // One message (messages.h) as a line on `err`, written at once.
     void say(Message message, std::initializer_list<std::string_view> arguments = {});
     // The message's text in the output's language, to be part of another message.
-    std::string text(Message message, std::initializer_list<std::string_view> arguments = {}) const {
+    std::string text(Message message,
+                     std::initializer_list<std::string_view> arguments = {}) const {
         return messageText(message, language_, arguments);
     }
     // A problem with what was asked, as for a wrong command line: "aircoil: <problem>" on

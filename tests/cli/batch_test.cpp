@@ -184,8 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                   kShown, "", 0},
         BatchCase{"refused_first_line_is_a_coil_not_a_header", "0,1,5\n20,1,20\n", "\t\n" + kShown,
                   lineNote(1, kWarning), 2},
-        BatchCase{"a_letter_among_numbers_is_a_coil", "x,1,20\n", "\t\n",
-                  lineNote(1, kWarning), 2},
+        BatchCase{"a_letter_among_numbers_is_a_coil", "x,1,20\n", "\t\n", lineNote(1, kWarning), 2},
         BatchCase{"only_the_first_line_can_be_a_header", "b,d,n\nb,d,n\n", "\t\n",
                   lineNote(2, kWarning), 2},
         BatchCase{"empty_first_line_is_an_empty_line_not_a_header", "\n20,1,20\n", "\n" + kShown,
@@ -201,10 +200,10 @@ INSTANTIATE_TEST_SUITE_P(
                   0},
         BatchCase{"last_line_without_line_feed", "20,1,20", kShown, "", 0},
         BatchCase{"empty_input", "", "", "", 0},
-        BatchCase{"wrong_field_counts", "20,1\n20,1,20,5\n 20\n20,1,20\n", "\t\n\t\n\t\n" + kShown,
-                  lineNote(1, fieldCount(2)) + lineNote(2, fieldCount(4)) +
-                      lineNote(3, fieldCount(1)),
-                  2},
+        BatchCase{
+            "wrong_field_counts", "20,1\n20,1,20,5\n 20\n20,1,20\n", "\t\n\t\n\t\n" + kShown,
+            lineNote(1, fieldCount(2)) + lineNote(2, fieldCount(4)) + lineNote(3, fieldCount(1)),
+            2},
         BatchCase{"empty_lines_keep_the_lines_aligned", "20,1,20\n\n\r\n20,0,1\n\n",
                   kShown + "\n\n\t\n\n", lineNote(4, kWarning), 2},
         // Lists as spreadsheets write them: quoted fields, ';' where the decimal comma is used.
@@ -217,8 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "\"20,5\",1,20\n\"20 \"\"mm\"\"\";1;20\n\"2\"0,1,20\n", kShown + kShown + kShown,
                   "", 0},
         BatchCase{"unclosed_quote_runs_to_the_end_of_the_line", "\"20,1,20\n20,1,20\n",
-                  "\t\n" + kShown,
-                  lineNote(1, fieldCount(1)), 2},
+                  "\t\n" + kShown, lineNote(1, fieldCount(1)), 2},
         BatchCase{"tab_wins_over_semicolon", "20\t1;5\t20\n", kShown, "", 0},
         BatchCase{"invalid_utf8_and_nul_read_as_in_a_box",
                   "20,1\xff"

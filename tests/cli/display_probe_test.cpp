@@ -11,9 +11,8 @@ namespace {
 TEST(DisplayProbe, RealServerAnswersProbeAfterProbe) {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
     for (int attempt = 1; attempt <= 50; ++attempt) {
-        const std::optional<std::string> problem =
-            windowProblem(DisplayEnvironment::current(), DisplayProbes::system(),
-                          layout::Language::English);
+        const std::optional<std::string> problem = windowProblem(
+            DisplayEnvironment::current(), DisplayProbes::system(), layout::Language::English);
         EXPECT_FALSE(problem) << "attempt " << attempt << ": " << *problem;
     }
     releaseDisplayProbes();

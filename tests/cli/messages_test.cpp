@@ -57,7 +57,8 @@ void PrintTo(const MessageCase& c, std::ostream* out) { *out << c.name; }
 
 std::string usage(const std::string& problem, bool english) {
     return "aircoil: " + problem + "\n" +
-           (english ? "Try 'aircoil --help'.\n" : "詳しくは 'aircoil --help' を実行してください。\n");
+           (english ? "Try 'aircoil --help'.\n"
+                    : "詳しくは 'aircoil --help' を実行してください。\n");
 }
 std::string usageJa(const std::string& problem) { return usage(problem, false); }
 std::string usageEn(const std::string& problem) { return usage(problem, true); }
@@ -190,8 +191,8 @@ public:
         path_ = ::ptsname(master_);
         follower_ = ::open(path_.c_str(), O_RDWR | O_NOCTTY);  // keeps the terminal set up
         if (follower_ < 0) return;
-        typedAll_ = ::write(master_, typed.data(), typed.size()) ==
-                    static_cast<ssize_t>(typed.size());
+        typedAll_ =
+            ::write(master_, typed.data(), typed.size()) == static_cast<ssize_t>(typed.size());
     }
     ~TypedTerminal() {
         if (follower_ >= 0) ::close(follower_);
@@ -296,8 +297,8 @@ TEST_P(EveryMessage, InTheChosenLanguage) {
     };
     if (c.takesLang) {
         runs.push_back({"lang_en", {"--lang=en"}, {}, true});
-        runs.push_back({"lang_ja_before_saved_english", {"--lang", "ja"},
-                        {savedEnglish.variable()}, false});
+        runs.push_back(
+            {"lang_ja_before_saved_english", {"--lang", "ja"}, {savedEnglish.variable()}, false});
     }
     for (const Run& run : runs) {
         SCOPED_TRACE(run.how);
