@@ -31,12 +31,13 @@ namespace aircoil::cli {
 //
 // Every other line gives one output line: the command's answer to its three fields, or, when
 // the line is refused, the answer's fields left empty, with one line on the error output
-// naming its line number (counted from 1, the header included), in the output's language:
-//   7 行目: ゼロ以上再入力         line 7: Enter numbers above zero    the values are refused
-//   7 行目: 欄が 2 個です。3 個（コイルの直径、線径、巻数）必要です
-//                                 line 7: 2 fields, expected 3 (coil diameter, wire diameter, turns)
-//   7 行目: 65536 バイトを超えています
-//                                 line 7: longer than 65536 bytes     (the rest is skipped)
+// naming its line number (counted from 1, the header included), in the output's language
+// (messages.h):
+//   7 行目: ゼロ以上再入力                                     the command refuses the values
+//   7 行目: 欄が 2 個です。3 個（コイルの直径、線径、巻数）必要です     not three fields
+//   7 行目: 65536 バイトを超えています                         (the rest of the line is skipped)
+// in English "line 7: Enter numbers above zero", "line 7: 2 fields, expected 3 (coil
+// diameter, wire diameter, turns)", "line 7: longer than 65536 bytes".
 //
 // Exit status: kExitRefused when any line was refused, else kExitOk; kExitOutput when the
 // input cannot be read or the output cannot be written (one line on the error output); a
