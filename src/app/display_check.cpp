@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/messages.h"
+
 namespace aircoil {
 namespace {
 
@@ -29,6 +31,19 @@ std::string shown(std::string value) {
 }
 
 enum class Kind { X11, Wayland };
+
+using cli::Message;
+
+// Why a display was not there, in the language of the message: "no X11 display (DISPLAY is
+// not set)".
+struct Reasons {
+    layout::Language language;
+
+    std::string noDisplay(std::string_view kind, Message why, std::string_view subject) const {
+        return cli::messageText(Message::NoDisplay, language,
+                                {kind, cli::messageText(why, language, {subject})});
+    }
+};
 
 // The platforms that Qt would try, in order; none when an entry needs no display of ours.
 std::optional<std::vector<Kind>> platformsTried(const std::optional<std::string>& platform) {
@@ -54,27 +69,29 @@ std::optional<std::vector<Kind>> platformsTried(const std::optional<std::string>
 }
 
 // One display tried: none when it answers, else why not.
-std::optional<std::string> tryX11(const DisplayEnvironment& env, const DisplayProbes& probes) {
-    if (!env.display) return "no X11 display (DISPLAY is not set)";
+std::optional<std::string> tryX11(const DisplayEnvironment& env, const DisplayProbes& probes,
+                                  const Reasons& reasons) {
+    if (!env.display) return reasons.noDisplay("X11", Message::NotSet, "DISPLAY");
     if (probes.openX11(*env.display)) return std::nullopt;
-    return "no X11 display (cannot connect to DISPLAY=" + shown(*env.display) + ")";
+    return reasons.noDisplay("X11", Message::CannotConnect, "DISPLAY=" + shown(*env.display));
 }
 
 std::optional<std::string> tryWayland(const DisplayEnvironment& env, const DisplayProbes& probes,
-                                      bool explicitPlatform) {
+                                      bool explicitPlatform, const Reasons& reasons) {
     // Asked for by name, Wayland's own default socket counts; otherwise Qt uses Wayland only
     // in a session that sets WAYLAND_DISPLAY.
     if (!env.waylandDisplay && !explicitPlatform) {
-        return "no Wayland display (WAYLAND_DISPLAY is not set)";
+        return reasons.noDisplay("Wayland", Message::NotSet, "WAYLAND_DISPLAY");
     }
     const std::string name = env.waylandDisplay.value_or("wayland-0");
     std::string path = name;
     if (!name.starts_with('/')) {
-        if (!env.runtimeDir) return "no Wayland display (XDG_RUNTIME_DIR is not set)";
+        if (!env.runtimeDir)
+            return reasons.noDisplay("Wayland", Message::NotSet, "XDG_RUNTIME_DIR");
         path = *env.runtimeDir + "/" + name;
     }
     if (probes.openWayland(path)) return std::nullopt;
-    return "no Wayland display (cannot connect to " + shown(path) + ")";
+    return reasons.noDisplay("Wayland", Message::CannotConnect, shown(path));
 }
 
 // The probe's open connection, kept until the window has its own: an X server that loses its
@@ -121,22 +138,23 @@ void releaseDisplayProbes() {
 }
 
 std::optional<std::string> windowProblem(const DisplayEnvironment& environment,
-                                         const DisplayProbes& probes) {
+                                         const DisplayProbes& probes, layout::Language language) {
     const std::optional<std::vector<Kind>> kinds = platformsTried(environment.qpaPlatform);
     if (!kinds) return std::nullopt;
+    const Reasons words{language};
+    const std::string separator = cli::messageText(Message::ReasonSeparator, language);
     std::string reasons;
     for (const Kind kind : *kinds) {
         const std::optional<std::string> reason =
             kind == Kind::X11
-                ? tryX11(environment, probes)
-                : tryWayland(environment, probes, environment.qpaPlatform.has_value());
+                ? tryX11(environment, probes, words)
+                : tryWayland(environment, probes, environment.qpaPlatform.has_value(), words);
         if (!reason) return std::nullopt;
         if (reasons.find(*reason) != std::string::npos) continue;  // "wayland;wayland-egl"
-        reasons += reasons.empty() ? "" : " and ";
+        reasons += reasons.empty() ? "" : separator;
         reasons += *reason;
     }
-    return "aircoil: cannot open a window: " + reasons +
-           "; for the command line see 'aircoil --help'";
+    return cli::messageText(Message::NoWindow, language, {reasons});
 }
 
 }  // namespace aircoil

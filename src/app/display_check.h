@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "layout/languages.h"
+
 namespace aircoil {
 
 // The environment that decides where Qt opens the window; an empty variable counts as unset.
@@ -29,12 +31,13 @@ struct DisplayProbes {
 // application object exists.
 void releaseDisplayProbes();
 
-// Why no window can be opened, as the one line the program prints before exiting; none when a
-// display answers or the platform is one that needs none of these (offscreen, vnc, eglfs...).
-// With QT_QPA_PLATFORM unset both X11 and Wayland count: Qt picks between them by session.
+// Why no window can be opened, as the one line the program prints before exiting, in
+// `language`; none when a display answers or the platform is one that needs none of these
+// (offscreen, vnc, eglfs...). With QT_QPA_PLATFORM unset both X11 and Wayland count: Qt picks
+// between them by session.
 //   "aircoil: cannot open a window: no X11 display (DISPLAY is not set) and no Wayland
 //    display (WAYLAND_DISPLAY is not set); for the command line see 'aircoil --help'"
 std::optional<std::string> windowProblem(const DisplayEnvironment& environment,
-                                         const DisplayProbes& probes);
+                                         const DisplayProbes& probes, layout::Language language);
 
 }  // namespace aircoil

@@ -103,10 +103,10 @@ std::string helpText(layout::Language language) {
         QCoreApplication::translate(
             "Help",
             "Language:\n"
-            "  --lang en|ja          the language of the window, this help, the warning on\n"
-            "                        standard error and the plot's words, in any mode (the\n"
-            "                        numbers are the same in both). Without it: the language\n"
-            "                        last chosen in the window, else Japanese.\n\n") +
+            "  --lang en|ja          the language of the window, this help, the warning and\n"
+            "                        the messages on standard error and the plot's words, in\n"
+            "                        any mode (the numbers are the same in both). Without it:\n"
+            "                        the language last chosen in the window, else Japanese.\n\n") +
         QCoreApplication::translate("Help", "Example:\n") +
         QStringLiteral(
             "  aircoil calc --coil-diameter 20 --wire-diameter 1 --turns 20\n"

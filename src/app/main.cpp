@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -15,6 +16,7 @@
 #include "app/help.h"
 #include "cli/arguments.h"
 #include "cli/batch_calculate.h"
+#include "cli/messages.h"
 #include "cli/run_commands.h"
 #include "cli/run_turns.h"
 #include "cli/search_svg.h"
@@ -26,10 +28,10 @@ namespace {
 using namespace aircoil;
 
 // The window, once a display is known to answer: Qt would abort without one. `language` is
-// the one --lang named, if any; otherwise the window starts in the saved choice.
-int runWindow(int argc, char* argv[], std::optional<layout::Language> language) {
+// the run's: the one --lang named, else the saved choice.
+int runWindow(int argc, char* argv[], layout::Language language) {
     if (const std::optional<std::string> problem =
-            windowProblem(DisplayEnvironment::current(), DisplayProbes::system())) {
+            windowProblem(DisplayEnvironment::current(), DisplayProbes::system(), language)) {
         std::fprintf(stderr, "%s\n", problem->c_str());
         return cli::kExitNoWindow;
     }
@@ -38,7 +40,7 @@ int runWindow(int argc, char* argv[], std::optional<layout::Language> language) 
     releaseDisplayProbes();  // Qt holds its own connection now
     setUpApplication();
     fonts.wait();
-    Form1 window(settings::chosenLanguage(language));
+    Form1 window(language);
     window.show();
     return QApplication::exec();
 }
@@ -52,19 +54,24 @@ int printHelp(int argc, char* argv[], cli::Output& output) {
     return cli::kExitOk;
 }
 
-int run(int argc, char* argv[]) {
+// `language` becomes the run's language as soon as it is known, for a failure that ends the
+// run (main).
+int run(int argc, char* argv[], layout::Language& language) {
     std::vector<std::string_view> arguments;
     for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
     const cli::ParsedArguments parsed = cli::parseArguments(arguments);
+    // The language of the help, of every message and of the window, whatever the mode.
+    language = settings::chosenLanguage(
+        std::visit([](const auto& answer) { return answer.language; }, parsed));
     if (const auto* error = std::get_if<cli::UsageError>(&parsed)) {
-        std::fprintf(stderr, "aircoil: %s\nTry 'aircoil --help'.\n", error->message.c_str());
+        cli::Output(stdout, stderr, language).problem(error->text(language));
         return cli::kExitUsage;
     }
     const cli::Invocation& invocation = std::get<cli::Invocation>(parsed);
-    if (invocation.mode == cli::Mode::Window) return runWindow(argc, argv, invocation.language);
+    if (invocation.mode == cli::Mode::Window) return runWindow(argc, argv, language);
 
     cli::ignoreBrokenPipe();
-    cli::Output output(stdout, stderr, settings::chosenLanguage(invocation.language));
+    cli::Output output(stdout, stderr, language);
     switch (invocation.mode) {
         case cli::Mode::Help: return printHelp(argc, argv, output);
         case cli::Mode::Version:
@@ -90,15 +97,16 @@ int run(int argc, char* argv[]) {
 }  // namespace
 
 // The program throws nothing of its own; the standard library and Qt throw when memory runs
-// out. That ends the program with a line on standard error and a status of its own instead of
-// an abort.
+// out. That ends the program with a line on standard error (in the run's language once that
+// is known, else the default) and a status of its own instead of an abort.
 int main(int argc, char* argv[]) {
+    layout::Language language = layout::kDefaultLanguage;
     try {
-        return run(argc, argv);
+        return run(argc, argv, language);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "aircoil: %s\n", error.what());
+        cli::writeMessageLine(stderr, cli::Message::InternalFailure, language, {error.what()});
     } catch (...) {
-        std::fprintf(stderr, "aircoil: internal error\n");
+        cli::writeMessageLine(stderr, cli::Message::InternalFailureUnknown, language);
     }
     return cli::kExitInternal;
 }

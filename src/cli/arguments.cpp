@@ -61,7 +61,9 @@ std::string quoted(std::string_view argument) {
     return "'" + shown + "'";
 }
 
-UsageError problem(std::string message) { return UsageError{std::move(message)}; }
+UsageError problem(Message message, std::vector<std::string> arguments = {}) {
+    return UsageError{.message = message, .arguments = std::move(arguments)};
+}
 
 // The options of calc or search as they are read, each text at most once.
 struct CommandOptions {
@@ -120,7 +122,7 @@ std::optional<ParsedArguments> readsLines(const CommandShape& shape, CommandOpti
         anyCoilOption = anyCoilOption || options.text(option);
     if (!anyCoilOption) return Invocation{.mode = *shape.batchMode, .tsv = options.tsv};
     if (options.tsv && !shape.tsvWithOptions) {
-        return problem("calc: option '--tsv' is for coils read from standard input");
+        return problem(Message::TsvIsForLists);
     }
     return std::nullopt;
 }
@@ -130,17 +132,16 @@ ParsedArguments finished(const CommandShape& shape, CommandOptions& options) {
     if (std::optional<ParsedArguments> batch = readsLines(shape, options)) {
         return std::move(*batch);
     }
-    std::string missing;
+    std::vector<std::string_view> missing;
     for (const TextOption option : shape.required) {
-        if (options.text(option)) continue;
-        missing += missing.empty() ? "" : ", ";
-        missing += optionName(option);
+        if (!options.text(option)) missing.push_back(optionName(option));
     }
     if (!missing.empty()) {
-        return problem(std::string(shape.name) + ": missing " + missing);
+        UsageError error = problem(Message::MissingOptions, {std::string(shape.name)});
+        error.missingOptions = std::move(missing);
+        return error;
     }
-    if (options.tsv && options.svg)
-        return problem("options '--tsv' and '--svg' exclude each other");
+    if (options.tsv && options.svg) return problem(Message::TsvExcludesSvg);
     Invocation invocation{.mode = shape.mode,
                           .coil = {.coilDiameter = *options.text(TextOption::CoilDiameter),
                                    .wireDiameter = *options.text(TextOption::WireDiameter),
@@ -192,13 +193,13 @@ Handled unknownOption(const Reading& reading, const OptionArgument& option) {
     const std::string command(reading.shape.name);
     const std::string_view argument = option.whole;
     if (!argument.starts_with("-") || argument == "-" || argument == "--") {
-        return problem(command + ": unexpected argument " + quoted(argument));
+        return problem(Message::UnexpectedArgument, {command, quoted(argument)});
     }
-    return problem(command + ": unknown option " + quoted(option.name));
+    return problem(Message::CommandUnknownOption, {command, quoted(option.name)});
 }
 
 Handled takesNoValue(const OptionArgument& option) {
-    return problem("option " + quoted(option.name) + " takes no value");
+    return problem(Message::TakesNoValue, {quoted(option.name)});
 }
 
 Handled onHelp(Reading&, const OptionArgument& option) {
@@ -214,7 +215,7 @@ Handled onVersion(Reading&, const OptionArgument& option) {
 Handled onTsv(Reading& reading, const OptionArgument& option) {
     if (!reading.shape.takesTsv) return unknownOption(reading, option);
     if (option.attached) return takesNoValue(option);
-    if (reading.options.tsv) return problem("option '--tsv' given twice");
+    if (reading.options.tsv) return problem(Message::GivenTwice, {quoted("--tsv")});
     reading.options.tsv = true;
     return std::nullopt;
 }
@@ -222,7 +223,7 @@ Handled onTsv(Reading& reading, const OptionArgument& option) {
 Handled onSvg(Reading& reading, const OptionArgument& option) {
     if (!reading.shape.takesSvg) return unknownOption(reading, option);
     if (option.attached) return takesNoValue(option);
-    if (reading.options.svg) return problem("option '--svg' given twice");
+    if (reading.options.svg) return problem(Message::GivenTwice, {quoted("--svg")});
     reading.options.svg = true;
     return std::nullopt;
 }
@@ -231,9 +232,9 @@ Handled onSvg(Reading& reading, const OptionArgument& option) {
 Handled onText(Reading& reading, TextOption text, const OptionArgument& option) {
     if (!knows(reading.shape, text)) return unknownOption(reading, option);
     std::optional<std::string_view>& slot = reading.options.text(text);
-    if (slot) return problem("option " + quoted(option.name) + " given twice");
+    if (slot) return problem(Message::GivenTwice, {quoted(option.name)});
     slot = takeValue(reading, option);
-    if (!slot) return problem("option " + quoted(option.name) + " needs a value");
+    if (!slot) return problem(Message::NeedsValue, {quoted(option.name)});
     return std::nullopt;
 }
 
@@ -294,13 +295,18 @@ std::variant<WithoutLanguage, UsageError> takeLanguage(
             }
             continue;
         }
-        if (given) return problem("option '--lang' given twice");
+        if (given) {
+            // The first --lang is whole: its language is the message's.
+            UsageError twice = problem(Message::GivenTwice, {quoted(kLanguageOption)});
+            twice.language = out.language;
+            return twice;
+        }
         given = true;
         std::optional<std::string_view> value = option.attached;
         if (!value && i + 1 < arguments.size()) value = arguments[++i];
-        if (!value) return problem("option '--lang' needs a value (en or ja)");
+        if (!value) return problem(Message::LangNeedsValue);
         out.language = layout::languageFromCode(*value);
-        if (!out.language) return problem("option '--lang' takes en or ja, not " + quoted(*value));
+        if (!out.language) return problem(Message::LangValue, {quoted(*value)});
     }
     return out;
 }
@@ -327,11 +333,11 @@ ParsedArguments parseWithoutLanguage(std::span<const std::string_view> arguments
         const std::string_view name =
             first.substr(0, first.starts_with("--") ? first.find('=') : first.npos);
         if (name == "--help" || name == "--version") {
-            return problem("option " + quoted(name) + " takes no value");
+            return problem(Message::TakesNoValue, {quoted(name)});
         }
-        return problem("unknown option " + quoted(name));
+        return problem(Message::UnknownOption, {quoted(name)});
     }
-    return problem("unknown command " + quoted(first));
+    return problem(Message::UnknownCommand, {quoted(first)});
 }
 
 }  // namespace
@@ -341,9 +347,22 @@ ParsedArguments parseArguments(std::span<const std::string_view> arguments) {
     if (auto* error = std::get_if<UsageError>(&taken)) return std::move(*error);
     const WithoutLanguage& without = std::get<WithoutLanguage>(taken);
     ParsedArguments parsed = parseWithoutLanguage(without.rest);
-    if (auto* invocation = std::get_if<Invocation>(&parsed))
-        invocation->language = without.language;
+    std::visit([&without](auto& answer) { answer.language = without.language; }, parsed);
     return parsed;
+}
+
+std::string UsageError::text(layout::Language in) const {
+    std::vector<std::string_view> filled(arguments.begin(), arguments.end());
+    std::string list;
+    if (!missingOptions.empty()) {
+        const std::string separator = messageText(Message::OptionSeparator, in);
+        for (const std::string_view name : missingOptions) {
+            list += list.empty() ? "" : separator;
+            list += name;
+        }
+        filled.push_back(list);
+    }
+    return messageText(message, in, filled);
 }
 
 std::string versionLine() { return std::string("aircoil ") + AIRCOIL_VERSION; }

@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
+#include "cli/messages.h"
 #include "commands/coil_texts.h"
 #include "layout/languages.h"
 
@@ -37,10 +39,21 @@ struct Invocation {
     std::optional<layout::Language> language{};
 };
 
-// A command line that cannot be carried out: one line naming the problem, without the
-// program's name and without a line break.
+// A command line that cannot be carried out: the message naming the problem, written in the
+// run's language once that is known (see language).
 struct UsageError {
-    std::string message;
+    Message message;
+    std::vector<std::string> arguments;  // the message's {0}, {1}, ... (quoted as shown)
+    // MissingOptions: the options missing, in usage's order; joined in the run's language
+    // (OptionSeparator), they are the message's last argument.
+    std::vector<std::string_view> missingOptions{};
+    // The language --lang named, when it was read without a problem (the first, when --lang
+    // is given twice): the run's language, as for the help. None when --lang was not given or
+    // its value is the problem; then the saved choice counts, else Japanese.
+    std::optional<layout::Language> language{};
+
+    // One line naming the problem, without the program's name and without a line break.
+    std::string text(layout::Language in) const;
 };
 
 using ParsedArguments = std::variant<Invocation, UsageError>;

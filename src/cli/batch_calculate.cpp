@@ -29,12 +29,11 @@ bool answerCoil(const LineFields& fields, bool tsv, std::string& out) {
 }
 
 constexpr CoilLineCommand kCalculateLines{
-    .fieldNames = "coil diameter, wire diameter, turns",
+    .name = "calc",
+    .lineHolds = Message::Coils,
+    .fieldNames = Message::CoilFields,
+    .options = {"--coil-diameter", "--wire-diameter", "--turns"},
     .refusedLine = "\t",
-    .terminalNote =
-        "aircoil calc: reading coils from the terminal, one a line: coil diameter, "
-        "wire diameter, turns. End with Ctrl+D, or give --coil-diameter, "
-        "--wire-diameter and --turns.",
     .answer = answerCoil,
 };
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 
+#include "cli/messages.h"
 #include "layout/languages.h"
 #include "layout/layout.h"
 #include "text/read_number.h"
@@ -95,16 +96,16 @@ void forEachField(std::string_view line, std::string& unquoted, Each each) {
     }
 }
 
-// One line read: its answer appended to `out`, and the reason when it is refused; nothing
-// appended and no reason for the header.
+// One line read: its answer appended to `out`, and the reason when it is refused, in the
+// output's language; nothing appended and no reason for the header.
 std::optional<std::string> answerLine(const LineReader::Line& line, std::uint64_t number,
                                       const CoilLineCommand& command, bool tsv,
-                                      const LineLimits& limits, layout::Language language,
+                                      const LineLimits& limits, const Output& output,
                                       std::string& unquoted, std::string& out) {
     if (line.overlong) {
         out += command.refusedLine;
         out += '\n';
-        return "longer than " + std::to_string(limits.line) + " bytes";
+        return output.text(Message::LineTooLong, {std::to_string(limits.line)});
     }
     std::string_view body = line.text;
     if (number == 1 && body.starts_with(kByteOrderMark)) body.remove_prefix(kByteOrderMark.size());
@@ -116,11 +117,13 @@ std::optional<std::string> answerLine(const LineReader::Line& line, std::uint64_
         // An empty line: an empty answer.
     } else if (fields.count != LineFields::kCoilFields) {
         out += command.refusedLine;
-        problem = std::to_string(fields.count) + (fields.count == 1 ? " field" : " fields") +
-                  ", expected 3 (" + std::string(command.fieldNames) + ")";
+        const std::string names = output.text(command.fieldNames);
+        problem = fields.count == 1
+                      ? output.text(Message::OneField, {names})
+                      : output.text(Message::FieldCount, {std::to_string(fields.count), names});
     } else if (!command.answer(fields, tsv, out)) {
         out += command.refusedLine;
-        problem = std::string(layout::kWarning.in(language));
+        problem = std::string(layout::kWarning.in(output.language()));
     }
     out += '\n';
     return problem;
@@ -152,7 +155,11 @@ bool isHeader(std::string_view line) {
 
 int runCoilLines(int input, const CoilLineCommand& command, bool tsv, Output& output,
                  const LineLimits& limits) {
-    if (::isatty(input) == 1) output.note(command.terminalNote);
+    if (::isatty(input) == 1) {
+        output.say(Message::TerminalNote,
+                   {command.name, output.text(command.lineHolds), output.text(command.fieldNames),
+                    command.options[0], command.options[1], command.options[2]});
+    }
     std::string pending;  // answers not yet handed to `output`
     pending.reserve(kBlock + 256);
     std::string unquoted;
@@ -172,17 +179,16 @@ int runCoilLines(int input, const CoilLineCommand& command, bool tsv, Output& ou
     while (const std::optional<LineReader::Line> line = reader.next()) {
         if (writeFailed) return endStatus(output.failure());
         ++number;
-        if (const std::optional<std::string> problem = answerLine(
-                *line, number, command, tsv, limits, output.language(), unquoted, pending)) {
+        if (const std::optional<std::string> problem =
+                answerLine(*line, number, command, tsv, limits, output, unquoted, pending)) {
             refused = true;
-            output.note("line " + std::to_string(number) + ": " + *problem);
+            output.say(Message::LineProblem, {std::to_string(number), *problem});
         }
         if (pending.size() >= kBlock && !writePending()) return endStatus(output.failure());
     }
     if (!writePending() || !output.flush()) return endStatus(output.failure());
     if (reader.error() != 0) {
-        output.note(std::string("aircoil: cannot read the input: ") +
-                    std::strerror(reader.error()));
+        output.say(Message::CannotRead, {std::strerror(reader.error())});
         return kExitOutput;
     }
     return endStatus(kExitOk);

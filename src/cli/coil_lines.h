@@ -31,10 +31,13 @@ namespace aircoil::cli {
 //
 // Every other line gives one output line: the command's answer to its three fields, or, when
 // the line is refused, the answer's fields left empty, with one line on the error output
-// naming its line number (counted from 1, the header included):
-//   line 7: ゼロ以上再入力                                   the command refuses the values
-//   line 7: 2 fields, expected 3 (coil diameter, wire diameter, turns)
-//   line 7: longer than 65536 bytes                        (the rest of the line is skipped)
+// naming its line number (counted from 1, the header included), in the output's language
+// (messages.h):
+//   7 行目: ゼロ以上再入力                                     the command refuses the values
+//   7 行目: 欄が 2 個です。3 個（コイルの直径、線径、巻数）必要です     not three fields
+//   7 行目: 65536 バイトを超えています                         (the rest of the line is skipped)
+// in English "line 7: Enter numbers above zero", "line 7: 2 fields, expected 3 (coil
+// diameter, wire diameter, turns)", "line 7: longer than 65536 bytes".
 //
 // Exit status: kExitRefused when any line was refused, else kExitOk; kExitOutput when the
 // input cannot be read or the output cannot be written (one line on the error output); a
@@ -59,12 +62,14 @@ bool isHeader(std::string_view line);
 
 // What a command reading coil lines does with each line.
 struct CoilLineCommand {
-    // The fields a line holds, for messages: "coil diameter, wire diameter, turns".
-    std::string_view fieldNames;
+    std::string_view name;  // the command: "calc"
+    // For messages: what a line holds (Message::Coils) and its fields (Message::CoilFields),
+    // and the options that give the three fields on the command line instead.
+    Message lineHolds;
+    Message fieldNames;
+    std::array<std::string_view, 3> options;
     // The output line of a refused line, without its line break: the answer's fields empty.
     std::string_view refusedLine;
-    // The line on the error output when the input is a terminal.
-    std::string_view terminalNote;
     // Appends the answer to three fields, without a line break; false, with nothing appended,
     // when the command refuses them (the warning).
     bool (*answer)(const LineFields& fields, bool tsv, std::string& out);

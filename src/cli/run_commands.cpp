@@ -46,7 +46,7 @@ bool Output::flush() {
 
 int Output::failure() {
     if (errno_ == EPIPE) return kExitOk;  // the reader has all it wanted
-    std::fprintf(err_, "aircoil: cannot write the output: %s\n", std::strerror(errno_));
+    say(Message::CannotWrite, {std::strerror(errno_)});
     return kExitOutput;
 }
 
@@ -57,17 +57,13 @@ void Output::warning() {
     std::fflush(err_);
 }
 
-void Output::note(std::string_view text) {
-    std::string line(text);
-    line += '\n';
-    std::fwrite(line.data(), 1, line.size(), err_);
-    std::fflush(err_);
+void Output::say(Message message, std::initializer_list<std::string_view> arguments) {
+    writeMessageLine(err_, message, language_, arguments);
 }
 
-void Output::problem(std::string_view text) {
-    std::fprintf(err_, "aircoil: %.*s\nTry 'aircoil --help'.\n", static_cast<int>(text.size()),
-                 text.data());
-    std::fflush(err_);
+void Output::problem(std::string_view problem) {
+    std::fprintf(err_, "aircoil: %.*s\n", static_cast<int>(problem.size()), problem.data());
+    say(Message::TryHelp);
 }
 
 void ignoreBrokenPipe() { std::signal(SIGPIPE, SIG_IGN); }

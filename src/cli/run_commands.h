@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdio>
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
+#include "cli/messages.h"
 #include "commands/coil_texts.h"
 #include "layout/languages.h"
 
@@ -25,8 +28,8 @@ inline constexpr int kExitStatuses[] = {kExitOk,    kExitNoWindow, kExitRefused,
 // `err` once and ends the command with kExitOutput.
 class Output {
 public:
-    // The warning goes to `err` in `language`; everything else a command writes is the same in
-    // both languages.
+    // What goes to `err` (the warning and every message) is in `language`; what goes to `out`
+    // is the same in both languages.
     Output(std::FILE* out, std::FILE* err, layout::Language language = layout::kDefaultLanguage)
         : out_(out), err_(err), language_(language) {}
 
@@ -41,11 +44,16 @@ public:
     // The program's one warning on `err`, after what was written to `out` so far.
     void warning();
     layout::Language language() const { return language_; }
-    // One line on `err` (a line break is added), written at once.
-    void note(std::string_view text);
-    // A problem with what was asked, as one line on `err`: "aircoil: <text>" and a pointer to
-    // the help, as for a wrong command line.
-    void problem(std::string_view text);
+    // One message (messages.h) as a line on `err`, written at once.
+    void say(Message message, std::initializer_list<std::string_view> arguments = {});
+    // The message's text in the output's language, to be part of another message.
+    std::string text(Message message,
+                     std::initializer_list<std::string_view> arguments = {}) const {
+        return messageText(message, language_, arguments);
+    }
+    // A problem with what was asked, as for a wrong command line: "aircoil: <problem>" on
+    // `err`, then a line pointing to the help.
+    void problem(std::string_view problem);
 
 private:
     std::FILE* out_;

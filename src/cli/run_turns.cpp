@@ -28,12 +28,11 @@ bool answerTarget(const LineFields& fields, bool tsv, std::string& out) {
 }
 
 constexpr CoilLineCommand kTurnsLines{
-    .fieldNames = "coil diameter, wire diameter, target µH",
+    .name = "turns",
+    .lineHolds = Message::Targets,
+    .fieldNames = Message::TargetFields,
+    .options = {"--coil-diameter", "--wire-diameter", "--inductance"},
     .refusedLine = kTurnsRefusedRow,
-    .terminalNote =
-        "aircoil turns: reading targets from the terminal, one a line: coil "
-        "diameter, wire diameter, target µH. End with Ctrl+D, or give "
-        "--coil-diameter, --wire-diameter and --inductance.",
     .answer = answerTarget,
 };
 

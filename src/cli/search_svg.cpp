@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <string>
+
 #include "chart/chart_layout.h"
 #include "chart/chart_scene.h"
 #include "commands/search_command.h"
@@ -171,10 +173,7 @@ int runSearchSvg(const CoilTexts& coil, std::string_view steps, Output& output) 
     SearchRun run = SearchCommand(coil, steps);
     ChartRows rows = pullChartRows(run, kSvgRowLimit);
     if (rows.beyondLimit) {
-        output.problem(
-            fmt::format("search --svg: more than {0} steps; the plot draws at most {0} "
-                        "(--tsv writes any number)",
-                        kSvgRowLimit));
+        output.problem(output.text(Message::SvgTooManySteps, {std::to_string(kSvgRowLimit)}));
         return kExitUsage;
     }
     const std::string title =

@@ -34,7 +34,7 @@ TEST_P(Accepts, ReadsModeAndTexts) {
     const Accepted& c = GetParam();
     const ParsedArguments parsed = parseArguments(c.arguments);
     const auto* invocation = std::get_if<Invocation>(&parsed);
-    ASSERT_NE(invocation, nullptr) << std::get<UsageError>(parsed).message;
+    ASSERT_NE(invocation, nullptr) << std::get<UsageError>(parsed).text(layout::Language::English);
     EXPECT_EQ(invocation->mode, c.mode);
     EXPECT_EQ(invocation->coil.coilDiameter, c.coilDiameter);
     EXPECT_EQ(invocation->coil.wireDiameter, c.wireDiameter);
@@ -142,7 +142,7 @@ TEST(AcceptsSvg, AnywhereAmongSearchsOptions) {
         "20",     "--wire-diameter", "1", "--turns", "5"};
     const ParsedArguments parsed = parseArguments(arguments);
     const auto* invocation = std::get_if<Invocation>(&parsed);
-    ASSERT_NE(invocation, nullptr) << std::get<UsageError>(parsed).message;
+    ASSERT_NE(invocation, nullptr) << std::get<UsageError>(parsed).text(layout::Language::English);
     EXPECT_EQ(invocation->mode, Mode::Search);
     EXPECT_TRUE(invocation->svg);
     EXPECT_FALSE(invocation->tsv);
@@ -164,7 +164,7 @@ TEST_P(Refuses, NamesTheProblemOnOneLine) {
     const ParsedArguments parsed = parseArguments(c.arguments);
     const auto* error = std::get_if<UsageError>(&parsed);
     ASSERT_NE(error, nullptr);
-    EXPECT_EQ(error->message, c.message);
+    EXPECT_EQ(error->text(layout::Language::English), c.message);
 }
 
 std::string repeated(const std::string& text, int times) {
@@ -257,7 +257,7 @@ TEST_P(ReadsLanguage, InEveryModeAndPlace) {
     const WithLanguage& c = GetParam();
     const ParsedArguments parsed = parseArguments(c.arguments);
     const auto* invocation = std::get_if<Invocation>(&parsed);
-    ASSERT_NE(invocation, nullptr) << std::get<UsageError>(parsed).message;
+    ASSERT_NE(invocation, nullptr) << std::get<UsageError>(parsed).text(layout::Language::English);
     EXPECT_EQ(invocation->mode, c.mode);
     EXPECT_EQ(invocation->language, c.language);
     EXPECT_EQ(invocation->coil.turns, c.turns);
@@ -302,6 +302,50 @@ const std::vector<WithLanguage> kWithLanguage = {
 
 INSTANTIATE_TEST_SUITE_P(Table, ReadsLanguage, testing::ValuesIn(kWithLanguage),
                          caseName<WithLanguage>);
+
+// A wrong command line is still written in the language --lang named, when --lang itself was
+// read without a problem (the first of two); a wrong value leaves the choice to the saved one.
+struct ErrorLanguage {
+    const char* name;
+    std::vector<std::string_view> arguments;
+    std::optional<layout::Language> language;
+};
+
+void PrintTo(const ErrorLanguage& c, std::ostream* out) { *out << c.name; }
+
+class UsageErrorLanguage : public testing::TestWithParam<ErrorLanguage> {};
+
+TEST_P(UsageErrorLanguage, IsTheOneLangNamed) {
+    const ErrorLanguage& c = GetParam();
+    const ParsedArguments parsed = parseArguments(c.arguments);
+    const auto* error = std::get_if<UsageError>(&parsed);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->language, c.language);
+}
+
+const std::vector<ErrorLanguage> kErrorLanguages = {
+    {"none_given", {"calculate"}, std::nullopt},
+    {"english_before", {"--lang=en", "calculate"}, Language::English},
+    {"japanese_after", {"calc", "--colour", "--lang", "ja"}, Language::Japanese},
+    {"english_after_the_problem", {"calc", "--turns", "1", "x", "--lang=en"}, Language::English},
+    {"unknown_value", {"--lang=fr", "calculate"}, std::nullopt},
+    {"given_twice_the_first_counts", {"--lang=en", "calc", "--lang=ja"}, Language::English},
+    {"missing_value", {"calc", "--lang"}, std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, UsageErrorLanguage, testing::ValuesIn(kErrorLanguages),
+                         caseName<ErrorLanguage>);
+
+// The options missing are listed in the message's own language.
+TEST(UsageErrorText, ListsMissingOptionsInEachLanguage) {
+    const std::vector<std::string_view> arguments{"turns", "--wire-diameter", "1"};
+    const ParsedArguments parsed = parseArguments(arguments);
+    const auto* error = std::get_if<UsageError>(&parsed);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->text(Language::English), "turns: missing --coil-diameter, --inductance");
+    EXPECT_EQ(error->text(Language::Japanese),
+              "turns: --coil-diameter、--inductance が指定されていません");
+}
 
 TEST(Version, IsTheProjectsVersion) { EXPECT_EQ(versionLine(), "aircoil 1.0.0"); }
 

@@ -9,6 +9,8 @@ program=$1 part=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# No language saved by a window of the user's: messages in the default language, Japanese.
+export XDG_CONFIG_HOME=$work/config
 # Freed memory kept in AddressSanitizer's quarantine would look like growth.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}quarantine_size_mb=0"
 
@@ -33,7 +35,7 @@ behaviour() {
   yes 20,1,20 2>/dev/null | head -n 200000 | "$program" calc >/dev/full 2>"$work/err"
   status=${PIPESTATUS[2]}
   [ "$status" -eq 74 ] || fail "/dev/full: status $status"
-  [ "$(cat "$work/err")" = "aircoil: cannot write the output: No space left on device" ] \
+  [ "$(cat "$work/err")" = "aircoil: 出力を書き込めません: No space left on device" ] \
     || fail "/dev/full: $(cat "$work/err")"
   echo "calc >/dev/full: status 74 and one line"
 }
@@ -48,7 +50,7 @@ memory() {
   small=$(peak 100000 0)
   large=$(peak 1000000 0)
   long=$(peak 1000 33554432)
-  [ "$(cat "$work/err")" = "line 1001: longer than 65536 bytes" ] || fail "long line: $(cat "$work/err")"
+  [ "$(cat "$work/err")" = "1001 行目: 65536 バイトを超えています" ] || fail "long line: $(cat "$work/err")"
   echo "peak RSS: 100000 lines ${small} kB, 1000000 lines ${large} kB, a 32 MB line ${long} kB"
   [ "$large" -le $((small + 1024)) ] || fail "memory grows with the lines: $small kB -> $large kB"
   [ "$long" -le $((small + 1024)) ] || fail "memory grows with a line: $small kB -> $long kB"

@@ -27,6 +27,16 @@ using namespace std::string_literals;
 
 const std::string kWarning = "ゼロ以上再入力";
 
+// A refused line's message in the default language, Japanese (both languages:
+// messages_test.cpp).
+std::string lineNote(std::size_t line, const std::string& problem) {
+    return std::to_string(line) + " 行目: " + problem + "\n";
+}
+std::string fieldCount(std::size_t fields) {
+    return "欄が " + std::to_string(fields) + " 個です。3 個（コイルの直径、線径、巻数）必要です";
+}
+const std::string kTooLong = "65536 バイトを超えています";
+
 std::vector<std::string> cleanEnvironment(std::vector<std::string> variables = {}) {
     for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
         if (const char* value = std::getenv(name))
@@ -124,7 +134,7 @@ TEST(BatchCalculate, SharedTableAsOneFileGivesWhatCalcGivesForEachRow) {
         EXPECT_EQ(shown[row], expected);
         EXPECT_EQ(expected == "\t", !c.expected) << "calc and the table disagree";
         if (expected == "\t") {
-            expectedErrors += "line " + std::to_string(row + 2) + ": " + kWarning + "\n";
+            expectedErrors += lineNote(row + 2, kWarning);
             EXPECT_EQ(numbers[row], "\t");
             continue;
         }
@@ -164,7 +174,6 @@ TEST_P(BatchLines, AnswerEachLine) {
 }
 
 const std::string kShown = "20.\t13.2075\n";
-const std::string kFieldCount = " fields, expected 3 (coil diameter, wire diameter, turns)\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BatchLines,
@@ -174,11 +183,10 @@ INSTANTIATE_TEST_SUITE_P(
         BatchCase{"header_with_units_and_digits_in_words", "b (mm)\td1 (mm)\tturns\n20\t1\t20\n",
                   kShown, "", 0},
         BatchCase{"refused_first_line_is_a_coil_not_a_header", "0,1,5\n20,1,20\n", "\t\n" + kShown,
-                  "line 1: " + kWarning + "\n", 2},
-        BatchCase{"a_letter_among_numbers_is_a_coil", "x,1,20\n", "\t\n",
-                  "line 1: " + kWarning + "\n", 2},
+                  lineNote(1, kWarning), 2},
+        BatchCase{"a_letter_among_numbers_is_a_coil", "x,1,20\n", "\t\n", lineNote(1, kWarning), 2},
         BatchCase{"only_the_first_line_can_be_a_header", "b,d,n\nb,d,n\n", "\t\n",
-                  "line 2: " + kWarning + "\n", 2},
+                  lineNote(2, kWarning), 2},
         BatchCase{"empty_first_line_is_an_empty_line_not_a_header", "\n20,1,20\n", "\n" + kShown,
                   "", 0},
         BatchCase{"crlf_endings", "coil,wire,turns\r\n20,1,20\r\n20,0.5,10\r\n",
@@ -192,12 +200,12 @@ INSTANTIATE_TEST_SUITE_P(
                   0},
         BatchCase{"last_line_without_line_feed", "20,1,20", kShown, "", 0},
         BatchCase{"empty_input", "", "", "", 0},
-        BatchCase{"wrong_field_counts", "20,1\n20,1,20,5\n 20\n20,1,20\n", "\t\n\t\n\t\n" + kShown,
-                  "line 1: 2" + kFieldCount + "line 2: 4" + kFieldCount +
-                      "line 3: 1 field, expected 3 (coil diameter, wire diameter, turns)\n",
-                  2},
+        BatchCase{
+            "wrong_field_counts", "20,1\n20,1,20,5\n 20\n20,1,20\n", "\t\n\t\n\t\n" + kShown,
+            lineNote(1, fieldCount(2)) + lineNote(2, fieldCount(4)) + lineNote(3, fieldCount(1)),
+            2},
         BatchCase{"empty_lines_keep_the_lines_aligned", "20,1,20\n\n\r\n20,0,1\n\n",
-                  kShown + "\n\n\t\n\n", "line 4: " + kWarning + "\n", 2},
+                  kShown + "\n\n\t\n\n", lineNote(4, kWarning), 2},
         // Lists as spreadsheets write them: quoted fields, ';' where the decimal comma is used.
         BatchCase{"quoted_fields_are_a_coil", "\"20\",\"1\",\"20\"\n", kShown, "", 0},
         BatchCase{"quoted_header_is_skipped", "\"coil diameter\",\"wire\",\"turns\"\n20,1,20\n",
@@ -208,22 +216,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "\"20,5\",1,20\n\"20 \"\"mm\"\"\";1;20\n\"2\"0,1,20\n", kShown + kShown + kShown,
                   "", 0},
         BatchCase{"unclosed_quote_runs_to_the_end_of_the_line", "\"20,1,20\n20,1,20\n",
-                  "\t\n" + kShown,
-                  "line 1: 1 field, expected 3 (coil diameter, wire diameter, turns)\n", 2},
+                  "\t\n" + kShown, lineNote(1, fieldCount(1)), 2},
         BatchCase{"tab_wins_over_semicolon", "20\t1;5\t20\n", kShown, "", 0},
         BatchCase{"invalid_utf8_and_nul_read_as_in_a_box",
                   "20,1\xff"
                   "5,20\n20,\xff"
                   "1,20\n20,1\0"
                   "5,20\n"s,
-                  kShown + "\t\n" + kShown, "line 2: " + kWarning + "\n", 2},
+                  kShown + "\t\n" + kShown, lineNote(2, kWarning), 2},
         BatchCase{"line_at_the_limit", "20,1,20" + std::string(65536 - 7, ' ') + "\n", kShown, "",
                   0},
         BatchCase{"overlong_line_is_refused_and_skipped",
                   "20,1,20" + std::string(65536 - 6, ' ') + "\n20,1,20\n", "\t\n" + kShown,
-                  "line 1: longer than 65536 bytes\n", 2},
+                  lineNote(1, kTooLong), 2},
         BatchCase{"huge_line_without_line_feed", std::string(1 << 20, '7'), "\t\n",
-                  "line 1: longer than 65536 bytes\n", 2}),
+                  lineNote(1, kTooLong), 2}),
     [](const testing::TestParamInfo<BatchCase>& param) { return std::string(param.param.name); });
 
 // Each number is the shortest decimal of its value (as std::to_chars writes it), and the
@@ -249,14 +256,16 @@ TEST(BatchCalculate, TsvWritesTheShortestNumbers) {
                       *formatNumber(values[1], kInductancePattern) + "\n",
                   text);
     }
-    EXPECT_EQ(r.err, "line 2: " + kWarning + "\n");
+    EXPECT_EQ(r.err, lineNote(2, kWarning));
     EXPECT_EQ(r.exitStatus, 2);
 }
 
 TEST(BatchCalculate, SomeCoilOptionsAreStillAUsageError) {
     const ProgramRun r = runWithInput({"calc", "--coil-diameter", "20"}, "20,1,20\n");
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "aircoil: calc: missing --wire-diameter, --turns\nTry 'aircoil --help'.\n");
+    EXPECT_EQ(r.err,
+              "aircoil: calc: --wire-diameter、--turns が指定されていません\n"
+              "詳しくは 'aircoil --help' を実行してください。\n");
     EXPECT_EQ(r.exitStatus, 64);
 }
 
@@ -264,7 +273,7 @@ TEST(BatchCalculate, UnreadableInputIsReportedWithStatus74) {
     const ProgramRun r =
         testing_support::runProgram(AIRCOIL_PROGRAM, {"calc"}, cleanEnvironment(), "/");
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "aircoil: cannot read the input: Is a directory\n");
+    EXPECT_EQ(r.err, "aircoil: 入力を読めません: Is a directory\n");
     EXPECT_EQ(r.exitStatus, 74);
 }
 

@@ -10,6 +10,8 @@ lists=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# No language saved by a window of the user's: messages in the default language, Japanese.
+export XDG_CONFIG_HOME=$work/config
 
 count=0
 for list in "$lists"/*.csv; do
@@ -26,17 +28,28 @@ done
 [ "$count" -ge 5 ] || fail "only $count lists in $lists"
 echo "$count lists: the expected lines, messages and exit statuses"
 
-# At a terminal (script gives the program one), one line says what to type and how to end;
-# from a file or a pipe nothing is said.
+# At a terminal (script gives the program one), one line says what to type and how to end, in
+# the run's language; from a file or a pipe nothing is said.
 for command in calc turns; do
   printf '20,1,20\n' >"$work/typed"
-  timeout 20 script -qec "'$program' $command" /dev/null <"$work/typed" >"$work/screen" 2>&1 \
-    || fail "$command at a terminal: script ended with $?"
   option=--turns; [ "$command" = turns ] && option=--inductance
-  grep -q "^aircoil $command: reading .* from the terminal, one a line: .*Ctrl+D, or give --coil-diameter, --wire-diameter and $option\." "$work/screen" \
-    || fail "$command at a terminal: $(cat -A "$work/screen")"
-  [ "$(grep -c 'from the terminal' "$work/screen")" -eq 1 ] || fail "$command: said more than once"
+  for language in ja en; do
+    if [ "$language" = ja ]; then
+      said="^aircoil $command: 端末から.*を一行に一つずつ読みます（.*）。Ctrl+D で入力を終えます。--coil-diameter、--wire-diameter、$option で指定することもできます。"
+      once='端末から'
+      arguments=$command
+    else
+      said="^aircoil $command: reading .* from the terminal, one a line: .*Ctrl+D, or give --coil-diameter, --wire-diameter and $option\."
+      once='from the terminal'
+      arguments="$command --lang=en"
+    fi
+    timeout 20 script -qec "'$program' $arguments" /dev/null <"$work/typed" >"$work/screen" 2>&1 \
+      || fail "$command at a terminal: script ended with $?"
+    grep -q "$said" "$work/screen" \
+      || fail "$command at a terminal ($language): $(cat -A "$work/screen")"
+    [ "$(grep -c "$once" "$work/screen")" -eq 1 ] || fail "$command ($language): said more than once"
+  done
   printf '20,1,20\n' | "$program" "$command" 2>"$work/err" >/dev/null
   [ ! -s "$work/err" ] || fail "$command from a pipe said: $(cat "$work/err")"
 done
-echo "at a terminal: one line on what to type and how to end; from a pipe: nothing"
+echo "at a terminal: one line on what to type and how to end, in each language; from a pipe: nothing"

@@ -36,7 +36,8 @@ TEST_P(WindowProblem, NamesWhatWasTried) {
                                    asked.push_back("w:" + path);
                                    return c.answering.contains(path);
                                }};
-    const std::optional<std::string> problem = windowProblem(c.environment, probes);
+    const std::optional<std::string> problem =
+        windowProblem(c.environment, probes, layout::Language::English);
     if (!c.tried) {
         EXPECT_FALSE(problem) << *problem;
         return;
@@ -94,6 +95,22 @@ INSTANTIATE_TEST_SUITE_P(
               {},
               "no X11 display (cannot connect to DISPLAY=:1?[2J) and " + kNoWayland}),
     caseName<Start>);
+
+// In Japanese each display tried has its reason, joined as a Japanese list; what the person
+// typed in DISPLAY is shown as in English.
+TEST(WindowProblemInJapanese, NamesWhatWasTried) {
+    const DisplayProbes none{[](const std::string&) { return false; },
+                             [](const std::string&) { return false; }};
+    EXPECT_EQ(windowProblem({.display = ":5\x1b"}, none, layout::Language::Japanese),
+              "aircoil: ウインドウを開けません: X11 のディスプレイがありません（DISPLAY=:5? "
+              "に接続できません）、Wayland のディスプレイがありません（WAYLAND_DISPLAY "
+              "が設定されていません）。コマンドラインでの使い方は 'aircoil --help' を見てください");
+    EXPECT_EQ(windowProblem({.qpaPlatform = "wayland", .waylandDisplay = "w"}, none,
+                            layout::Language::Japanese),
+              "aircoil: ウインドウを開けません: Wayland のディスプレイがありません"
+              "（XDG_RUNTIME_DIR が設定されていません）。コマンドラインでの使い方は "
+              "'aircoil --help' を見てください");
+}
 
 }  // namespace
 }  // namespace aircoil

@@ -11,8 +11,8 @@ namespace {
 TEST(DisplayProbe, RealServerAnswersProbeAfterProbe) {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
     for (int attempt = 1; attempt <= 50; ++attempt) {
-        const std::optional<std::string> problem =
-            windowProblem(DisplayEnvironment::current(), DisplayProbes::system());
+        const std::optional<std::string> problem = windowProblem(
+            DisplayEnvironment::current(), DisplayProbes::system(), layout::Language::English);
         EXPECT_FALSE(problem) << "attempt " << attempt << ": " << *problem;
     }
     releaseDisplayProbes();
@@ -22,7 +22,7 @@ TEST(DisplayProbe, ClosedDisplayIsNamed) {
     DisplayEnvironment environment = DisplayEnvironment::current();
     environment.display = ":9875";
     environment.qpaPlatform = "xcb";
-    EXPECT_EQ(windowProblem(environment, DisplayProbes::system()),
+    EXPECT_EQ(windowProblem(environment, DisplayProbes::system(), layout::Language::English),
               "aircoil: cannot open a window: no X11 display (cannot connect to DISPLAY=:9875); "
               "for the command line see 'aircoil --help'");
 }

@@ -3,8 +3,6 @@
 // every front end shares (tests/data).
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +13,7 @@
 #include "cli/run_commands.h"
 #include "cli/search_svg.h"
 #include "run_program.h"
+#include "saved_language.h"
 #include "support/case_tables.h"
 #include "text/format_number.h"
 
@@ -175,29 +174,33 @@ void PrintTo(const Misuse& c, std::ostream* out) { *out << c.name; }
 
 class CommandLineMisuse : public testing::TestWithParam<Misuse> {};
 
+// In the default language, Japanese (every message in both languages: messages_test.cpp).
 TEST_P(CommandLineMisuse, NamesTheProblemAndTheHelpWithStatus64) {
     const Misuse& c = GetParam();
     const ProgramRun r = run(c.arguments);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, std::string("aircoil: ") + c.problem + "\nTry 'aircoil --help'.\n");
+    EXPECT_EQ(r.err, std::string("aircoil: ") + c.problem +
+                         "\n詳しくは 'aircoil --help' を実行してください。\n");
     EXPECT_EQ(r.exitStatus, 64);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CommandLineMisuse,
     testing::Values(
-        Misuse{"unknown_option", {"--frobnicate"}, "unknown option '--frobnicate'"},
-        Misuse{"qt_option_is_not_taken", {"-platform", "offscreen"}, "unknown option '-platform'"},
-        Misuse{"missing_value", {"calc", "--turns"}, "option '--turns' needs a value"},
+        Misuse{"unknown_option", {"--frobnicate"}, "'--frobnicate' というオプションはありません"},
+        Misuse{"qt_option_is_not_taken",
+               {"-platform", "offscreen"},
+               "'-platform' というオプションはありません"},
+        Misuse{"missing_value", {"calc", "--turns"}, "オプション '--turns' には値が必要です"},
         Misuse{"given_twice",
                {"search", "--steps", "1", "--steps", "2"},
-               "option '--steps' given twice"},
+               "オプション '--steps' が二度指定されています"},
         Misuse{"extra_argument",
                {"calc", "--coil-diameter", "1", "--wire-diameter", "1", "--turns", "1", "x"},
-               "calc: unexpected argument 'x'"},
+               "calc: 余分な引数 'x' があります"},
         Misuse{"missing_option",
                {"search", "--coil-diameter", "1", "--wire-diameter", "1", "--turns", "1"},
-               "search: missing --steps"}),
+               "search: --steps が指定されていません"}),
     caseName<Misuse>);
 
 TEST(CommandLine, VersionIsTheProjectsVersion) {
@@ -290,28 +293,7 @@ std::vector<std::string> linesStartingWith(const std::string& text, const std::s
     return lines;
 }
 
-// A settings folder holding the language a window saved, for the runs that read it.
-class SavedLanguage {
-public:
-    explicit SavedLanguage(const std::string& code) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "aircoil-lang-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) return;
-        folder_ = pattern;
-        std::filesystem::create_directories(folder_ / "aircoil");
-        std::ofstream(folder_ / "aircoil" / "aircoil.conf") << "language=" << code << "\n";
-    }
-    ~SavedLanguage() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    SavedLanguage(const SavedLanguage&) = delete;
-    SavedLanguage& operator=(const SavedLanguage&) = delete;
-    std::string variable() const { return "XDG_CONFIG_HOME=" + folder_.string(); }
-
-private:
-    std::filesystem::path folder_;
-};
+using testing_support::SavedLanguage;
 
 // Help in Japanese unless English is chosen: by --lang, else by the choice saved in the
 // window; the locale has no say. From the program alone: no translation file outside it.
@@ -364,7 +346,8 @@ TEST(CommandLine, HelpNamesEveryModeAndOptionInTheChosenLanguage) {
     }
 }
 
-// --lang in every mode: the warning on standard error follows it, standard output does not.
+// --lang in every mode: the warning and the messages on standard error follow it, standard
+// output does not.
 TEST(CommandLine, LangChangesTheMessagesAndNeverTheNumbers) {
     struct Mode {
         const char* name;
@@ -392,7 +375,7 @@ TEST(CommandLine, LangChangesTheMessagesAndNeverTheNumbers) {
         {"calc_from_standard_input",
          {"calc"},
          coilsFile.c_str(),
-         "line 2: ゼロ以上再入力\n",
+         "2 行目: ゼロ以上再入力\n",
          "line 2: Enter numbers above zero\n",
          2},
         {"search",
@@ -413,15 +396,17 @@ TEST(CommandLine, LangChangesTheMessagesAndNeverTheNumbers) {
         {"window_without_a_display",
          {},
          nullptr,
-         "aircoil: cannot open a window: no X11 display (DISPLAY is not set) and no Wayland "
-         "display (WAYLAND_DISPLAY is not set); for the command line see 'aircoil --help'\n",
+         "aircoil: ウインドウを開けません: X11 のディスプレイがありません（DISPLAY "
+         "が設定されていません）、Wayland のディスプレイがありません（WAYLAND_DISPLAY "
+         "が設定されていません）。コマンドラインでの使い方は 'aircoil --help' を見てください\n",
          "aircoil: cannot open a window: no X11 display (DISPLAY is not set) and no Wayland "
          "display (WAYLAND_DISPLAY is not set); for the command line see 'aircoil --help'\n",
          1},
         {"usage_error",
          {"calc", "--colour"},
          nullptr,
-         "aircoil: calc: unknown option '--colour'\nTry 'aircoil --help'.\n",
+         "aircoil: calc: '--colour' というオプションはありません\n"
+         "詳しくは 'aircoil --help' を実行してください。\n",
          "aircoil: calc: unknown option '--colour'\nTry 'aircoil --help'.\n",
          64},
     };
@@ -479,6 +464,7 @@ TEST(CommandLine, SvgInEnglishHasEnglishAxisTitlesAndLegend) {
 }
 
 // Without a display the window says so in one line and ends with status 1: no abort, no core.
+// In English here; in Japanese too in messages_test.cpp.
 TEST(CommandLine, WindowWithoutADisplayEndsWithOneLine) {
     struct NoDisplay {
         std::vector<std::string> environment;
@@ -493,7 +479,7 @@ TEST(CommandLine, WindowWithoutADisplayEndsWithOneLine) {
          "display (WAYLAND_DISPLAY is not set)"},
     };
     for (const NoDisplay& start : starts) {
-        const ProgramRun r = run({}, cleanEnvironment(start.environment));
+        const ProgramRun r = run({"--lang=en"}, cleanEnvironment(start.environment));
         SCOPED_TRACE(start.tried);
         EXPECT_EQ(r.signal, 0);
         EXPECT_FALSE(r.coreDumped);

@@ -18,10 +18,11 @@ struct ProgramRun {
 
 // `arguments` excludes the program's name; `environment` is the whole environment
 // ("NAME=value"), nothing inherited. Standard input is the file `input` (/dev/null unless
-// given).
+// given). Standard output is collected, or written to the file `output` when one is named
+// (such as /dev/full).
 ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::vector<std::string>& environment,
-                      const std::string& input = "/dev/null");
+                      const std::string& input = "/dev/null", const std::string& output = "");
 
 // The environment of this process, less the variables named.
 std::vector<std::string> environmentWithout(const std::vector<std::string>& names);

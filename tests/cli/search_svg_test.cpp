@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/chart_scene.h"
@@ -34,10 +35,11 @@ std::string readAll(std::FILE* file) {
     return text;
 }
 
-CommandRun search(const CoilTexts& coil, const char* steps, bool svg) {
+CommandRun search(const CoilTexts& coil, const char* steps, bool svg,
+                  layout::Language language = layout::kDefaultLanguage) {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
-    cli::Output output(out, err);
+    cli::Output output(out, err, language);
     const int status =
         svg ? cli::runSearchSvg(coil, steps, output) : cli::runSearch(coil, steps, true, output);
     CommandRun run{readAll(out), readAll(err), status};
@@ -269,14 +271,22 @@ TEST_P(SearchSvg, PointsAreTheTsvRows) {
 INSTANTIATE_TEST_SUITE_P(Table, SearchSvg, testing::ValuesIn(kCases), CaseName());
 
 TEST(SearchSvgLimit, MoreStepsThanTheLimitWriteNothingAndEndWithUsage) {
-    for (const char* steps : {"10001", "1e300"}) {
-        const CommandRun run = search({"20", "0.01", "1"}, steps, true);
-        SCOPED_TRACE(steps);
-        EXPECT_EQ(run.status, cli::kExitUsage);
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err,
-                  "aircoil: search --svg: more than 10000 steps; the plot draws at most 10000 "
-                  "(--tsv writes any number)\nTry 'aircoil --help'.\n");
+    const std::pair<layout::Language, const char*> messages[] = {
+        {layout::Language::Japanese,
+         "aircoil: search --svg: ステップが 10000 を超えています。グラフに描けるのは 10000 "
+         "ステップまでです（--tsv なら制限はありません）\n"
+         "詳しくは 'aircoil --help' を実行してください。\n"},
+        {layout::Language::English,
+         "aircoil: search --svg: more than 10000 steps; the plot draws at most 10000 "
+         "(--tsv writes any number)\nTry 'aircoil --help'.\n"}};
+    for (const auto& [language, message] : messages) {
+        for (const char* steps : {"10001", "1e300"}) {
+            const CommandRun run = search({"20", "0.01", "1"}, steps, true, language);
+            SCOPED_TRACE(steps);
+            EXPECT_EQ(run.status, cli::kExitUsage);
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err, message);
+        }
     }
 }
 

@@ -8,6 +8,8 @@ program=$1 part=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# No language saved by a window of the user's: messages in the default language, Japanese.
+export XDG_CONFIG_HOME=$work/config
 coil=(--coil-diameter 20 --wire-diameter 1 --turns 5)
 # Freed memory kept in AddressSanitizer's quarantine would look like growth.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}quarantine_size_mb=0"
@@ -34,7 +36,7 @@ behaviour() {
   "$program" search "${coil[@]}" --steps 1e300 >/dev/full 2>"$work/err"
   status=$?
   [ "$status" -eq 74 ] || fail "/dev/full: status $status"
-  [ "$(cat "$work/err")" = "aircoil: cannot write the output: No space left on device" ] \
+  [ "$(cat "$work/err")" = "aircoil: 出力を書き込めません: No space left on device" ] \
     || fail "/dev/full: $(cat "$work/err")"
   echo "search >/dev/full: status 74 and one line"
 }

@@ -8,6 +8,8 @@ program=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# No language saved by a window of the user's: messages in the default language, Japanese.
+export XDG_CONFIG_HOME=$work/config
 command -v xmllint >/dev/null || fail "xmllint is missing (Debian package libxml2-utils)"
 
 # name, expected status, then the search's arguments
@@ -49,6 +51,6 @@ for steps in 10001 1e300; do
   status=$?
   [ "$status" -eq 64 ] || fail "$steps steps: status $status, expected 64"
   [ ! -s "$work/over.svg" ] || fail "$steps steps: wrote to standard output"
-  grep -q 'at most 10000' "$work/over.err" || fail "$steps steps: message: $(cat "$work/over.err")"
+  grep -q '10000 ステップまで' "$work/over.err" || fail "$steps steps: message: $(cat "$work/over.err")"
 done
 echo "search --svg: well-formed SVG for every case, points equal to the --tsv rows, 64 past the limit"

@@ -28,7 +28,7 @@ TEST_P(TurnsAccepts, ReadsModeAndTexts) {
     const TurnsLine& c = GetParam();
     const ParsedArguments parsed = parseArguments(c.arguments);
     const auto* invocation = std::get_if<Invocation>(&parsed);
-    ASSERT_NE(invocation, nullptr) << std::get<UsageError>(parsed).message;
+    ASSERT_NE(invocation, nullptr) << std::get<UsageError>(parsed).text(layout::Language::English);
     EXPECT_EQ(invocation->mode, c.mode);
     EXPECT_EQ(invocation->coil.coilDiameter, c.coilDiameter);
     EXPECT_EQ(invocation->coil.wireDiameter, c.wireDiameter);
@@ -63,7 +63,7 @@ TEST_P(TurnsRefuses, NamesTheProblem) {
     const ParsedArguments parsed = parseArguments(c.arguments);
     const auto* error = std::get_if<UsageError>(&parsed);
     ASSERT_NE(error, nullptr);
-    EXPECT_EQ(error->message, c.problem);
+    EXPECT_EQ(error->text(layout::Language::English), c.problem);
 }
 
 // clang-format off

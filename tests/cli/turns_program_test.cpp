@@ -270,7 +270,7 @@ TEST(TurnsCommandLine, ListOnStandardInputEqualsSingleRunsLineByLine) {
             if (single.exitStatus == 2) {
                 EXPECT_EQ(out[i], kRefusedRow);
                 const std::size_t lineNumber = i + (i > 3 ? 3 : 2);
-                errors += "line " + std::to_string(lineNumber) + ": " + kWarningLine;
+                errors += std::to_string(lineNumber) + " 行目: " + kWarningLine;
                 continue;
             }
             ASSERT_EQ(single.exitStatus, 0) << single.err;
@@ -285,7 +285,7 @@ TEST(TurnsCommandLine, ListOnStandardInputEqualsSingleRunsLineByLine) {
 TEST(TurnsCommandLine, ListLineWithTwoFieldsNamesWhatALineHolds) {
     const ProgramRun r = run({"turns"}, "20,1\n");
     EXPECT_EQ(r.out, kRefusedRow + "\n");
-    EXPECT_EQ(r.err, "line 1: 2 fields, expected 3 (coil diameter, wire diameter, target µH)\n");
+    EXPECT_EQ(r.err, "1 行目: 欄が 2 個です。3 個（コイルの直径、線径、目標 μＨ）必要です\n");
     EXPECT_EQ(r.exitStatus, 2);
 }
 

@@ -2,6 +2,7 @@
 // vector itself, its elements separated by NUL bytes (which no argument can hold).
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -62,9 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const cli::ParsedArguments parsed = cli::parseArguments(arguments);
     if (const auto* error = std::get_if<cli::UsageError>(&parsed)) {
-        // One short line of printable UTF-8: nothing typed reaches the terminal as a control.
-        require(!error->message.empty() && error->message.size() < 200);
-        require(printableUtf8(error->message));
+        // One short line of printable UTF-8 in each language: nothing typed reaches the
+        // terminal as a control.
+        for (const layout::Language language : layout::kLanguages) {
+            const std::string text = error->text(language);
+            require(!text.empty() && text.size() < 200);
+            require(printableUtf8(text));
+        }
         return 0;
     }
     const auto& invocation = std::get<cli::Invocation>(parsed);

@@ -4,8 +4,8 @@
 // line (the header excepted), an empty one for an empty line, else the lone tab of a refusal or
 // the two texts CalculateCommand gives for the line's fields; one message per refused line,
 // naming it, in order; status 2 exactly when a line was refused.
-// The first input byte chooses the line limit (1 to 64 bytes) and --tsv, the second the read
-// size (1 to 32 bytes); the rest is the input.
+// The first input byte chooses the line limit (1 to 64 bytes), --tsv and the messages'
+// language, the second the read size (1 to 32 bytes); the rest is the input.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (expected.empty()) {
             require(got == "\t");
             require(note < notes.size());
-            require(notes[note++].starts_with("line " + std::to_string(line.number) + ": "));
+            require(notes[note++].starts_with(fuzz::refusedLineStart(*list, line.number)));
         } else if (tsv) {
             const std::size_t tab = got.find('\t');
             require(tab != got.npos && tab > 0 && tab + 1 < got.size());

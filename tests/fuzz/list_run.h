@@ -1,9 +1,9 @@
 #pragma once
 
 // Runs a list command (calc or turns reading standard input) over a fuzz input: the first byte
-// chooses the line limit (1 to 64 bytes) and --tsv, the second the read size (1 to 32 bytes);
-// the rest is standard input, read from a memory file. What it wrote to standard output and
-// standard error is kept for the oracle.
+// chooses the line limit (1 to 64 bytes), --tsv and the language of the messages, the second
+// the read size (1 to 32 bytes); the rest is standard input, read from a memory file. What it
+// wrote to standard output and standard error is kept for the oracle.
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -19,12 +19,14 @@
 #include "cli/line_reader.h"
 #include "cli/run_commands.h"
 #include "fuzz_support.h"
+#include "layout/languages.h"
 
 namespace aircoil::fuzz {
 
 struct ListInput {
     cli::LineLimits limits;
     bool tsv;
+    layout::Language language;
     std::string_view input;
 };
 
@@ -34,6 +36,7 @@ inline std::optional<ListInput> listInput(const std::uint8_t* data, std::size_t 
     return ListInput{
         .limits = {.line = 1 + (data[0] & 63u), .chunk = 1 + (data[1] & 31u)},
         .tsv = (data[0] & 64u) != 0,
+        .language = (data[0] & 128u) != 0 ? layout::Language::English : layout::Language::Japanese,
         .input = {reinterpret_cast<const char*>(data + 2), size - 2},
     };
 }
@@ -43,6 +46,13 @@ struct ListRun {
     std::string messages;  // standard error
     int status;
 };
+
+// The start of the message on a refused line, as the oracle writes it: the line's number in
+// the list's language.
+inline std::string refusedLineStart(const ListInput& list, std::size_t number) {
+    return list.language == layout::Language::English ? "line " + std::to_string(number) + ": "
+                                                      : std::to_string(number) + " 行目: ";
+}
 
 // `run(input, tsv, output, limits)` over a file descriptor that reads `list.input`.
 template <typename Run>
@@ -57,7 +67,7 @@ ListRun runList(const ListInput& list, Run run) {
     std::size_t outSize = 0, errSize = 0;
     std::FILE* out = open_memstream(&outText, &outSize);
     std::FILE* err = open_memstream(&errText, &errSize);
-    cli::Output output(out, err);
+    cli::Output output(out, err, list.language);
     const int status = run(fd, list.tsv, output, list.limits);
     std::fclose(out);
     std::fclose(err);

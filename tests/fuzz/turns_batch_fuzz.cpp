@@ -6,8 +6,8 @@
 // it; any other refusal only where no turns tried reach the target. An answer with --tsv meets
 // L(N) >= target > L(N − 1) and L(n*) >= target > L(the double below n*); without, each field
 // has the shape its box pattern writes.
-// The first input byte chooses the line limit (1 to 64 bytes) and --tsv, the second the read
-// size (1 to 32 bytes); the rest is the input.
+// The first input byte chooses the line limit (1 to 64 bytes), --tsv and the messages'
+// language, the second the read size (1 to 32 bytes); the rest is the input.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -152,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (refused) {
             require(got == kRefused);
             require(note < notes.size());
-            require(notes[note++].starts_with("line " + std::to_string(line.number) + ": "));
+            require(notes[note++].starts_with(fuzz::refusedLineStart(*list, line.number)));
         }
     }
     require(note == notes.size());

@@ -40,7 +40,7 @@ Modes:
                  ない最初の行は見出し）。一行ごとに長さとインダクタンスを
                  タブ区切りで一行に書き出します。空の行には空の行を書きます。
                  受け付けられないコイルは空の欄になり、標準エラーに
-                 「line N: ...」と書きます。
+                 「N 行目: ...」と書きます。
   search         一ステップ一行で、ウインドウが印字するとおりに書き出します:
                  ターン値 T = 巻数 + ステップ × 線径、続いて有理式と対数式の
                  それぞれ最新のインダクタンス。
@@ -142,16 +142,17 @@ without a number is 0. A value may also follow &apos;=&apos;: --turns=-5.
     </message>
     <message>
         <source>Language:
-  --lang en|ja          the language of the window, this help, the warning on
-                        standard error and the plot&apos;s words, in any mode (the
-                        numbers are the same in both). Without it: the language
-                        last chosen in the window, else Japanese.
+  --lang en|ja          the language of the window, this help, the warning and
+                        the messages on standard error and the plot&apos;s words, in
+                        any mode (the numbers are the same in both). Without it:
+                        the language last chosen in the window, else Japanese.
 
 </source>
         <translation>言語:
-  --lang en|ja          ウィンドウ、このヘルプ、標準エラーの警告、グラフの文字の
-                        言語（どのモードでも。数値はどちらでも同じ）。指定がなけれ
-                        ばウィンドウで最後に選んだ言語、それもなければ日本語。
+  --lang en|ja          ウィンドウ、このヘルプ、標準エラーの警告とメッセージ、
+                        グラフの文字の言語（どのモードでも。数値はどちらでも
+                        同じ）。指定がなければウィンドウで最後に選んだ言語、
+                        それもなければ日本語。
 
 </translation>
     </message>
