@@ -3,11 +3,12 @@
 // 1. size: the page's own files, each gzip-compressed (level 9), added up;
 // 2. start: navigation start to the whole window painted, against the same window's markup and
 //    style sheet without any script (index.html without its modules, an inline mark after the
-//    first frame instead); the two load alternately, each in a fresh context, at 1280 × 800 and
-//    at 360 × 740, medians over all rounds (budget 1.10 ×). The markup holds the whole window
-//    (lines and picture included; web/tests/markup.test.js), so both are painted whole at their
-//    first contentful paint, the figure compared; the page's own mark after its script's first
-//    frame is printed beside it;
+//    first frame instead); the page in Japanese, the page in English (#lang=en, whose words its
+//    first script puts on the markup before the first frame) and the baseline load in turn,
+//    each in a fresh context, at 1280 × 800 and at 360 × 740, medians over all rounds (budget
+//    1.10 ×). The markup holds the whole window (lines and picture included;
+//    web/tests/markup.test.js), so each is painted whole at its first contentful paint, the
+//    figure compared; the page's own mark after its script's first frame is printed beside it;
 // 3. the core's arrival: a 計算 clicked in the first frame while aircoil.wasm is held back
 //    (300 ms), then from the end of the module's response to the first frame that shows the
 //    answer, medians (budget 50 ms);
@@ -82,17 +83,20 @@ const paintedAt = async (address) => {
 };
 for (const size of [{ width: 1280, height: 800 }, { width: 360, height: 740 }]) {
   viewport = size;
-  const baseline = [], program = [];
-  await paintedAt(`${baselineServer.url}baseline.html`);  // warm both once
-  await paintedAt(url);
+  const pages = { baseline: `${baselineServer.url}baseline.html`, japanese: url, english: `${url}#lang=en` };
+  /** @type {Record<string, { paint: number, mark: number }[]>} */
+  const times = { baseline: [], japanese: [], english: [] };
+  for (const address of Object.values(pages)) await paintedAt(address);  // warm each once
   for (let i = 0; i < rounds; ++i) {
-    baseline.push(await paintedAt(`${baselineServer.url}baseline.html`));
-    program.push(await paintedAt(url));
+    for (const [name, address] of Object.entries(pages)) times[name].push(await paintedAt(address));
   }
-  const [b, p] = [median(baseline.map((t) => t.paint)), median(program.map((t) => t.paint))];
+  const paint = (name) => median(times[name].map((t) => t.paint));
+  const mark = (name) => ms(median(times[name].map((t) => t.mark)));
+  const b = paint('baseline');
   console.log(`start to painted at ${size.width} × ${size.height}, median of ${rounds}: no script ${ms(b)}, ` +
-    `aircoil ${ms(p)}, ratio ${(p / b).toFixed(3)} (budget 1.10); marks after the first frame: no script ` +
-    `${ms(median(baseline.map((t) => t.mark)))}, aircoil ${ms(median(program.map((t) => t.mark)))}`);
+    `aircoil ${ms(paint('japanese'))}, ratio ${(paint('japanese') / b).toFixed(3)}, in English ` +
+    `${ms(paint('english'))}, ratio ${(paint('english') / b).toFixed(3)} (budget 1.10); marks after the ` +
+    `first frame: no script ${mark('baseline')}, aircoil ${mark('japanese')}, in English ${mark('english')}`);
 }
 console.log();
 

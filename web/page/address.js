@@ -14,7 +14,10 @@
 // - the boxes the address does not name are emptied, so that it gives the same page in any tab.
 //
 // The address may also name the page's language, lang=en or lang=ja (language.js), which a
-// copied link then carries; writing the coil keeps it.
+// copied link then carries; writing the coil keeps it. The page's first script reads it
+// (start.js, which holds readLanguage).
+
+import { LANGUAGE_KEY, readLanguage } from './start.js';
 
 /** @typedef {'coilDiameter' | 'wireDiameter' | 'turns' | 'steps' | 'targetInductance'} Input */
 /** @typedef {Partial<Record<Input, string>>} AddressTexts */
@@ -43,27 +46,8 @@ export function addressHash(texts) {
   return `#${parts.join('&')}`;
 }
 
-/** @typedef {'ja' | 'en'} Language */
-const LANGUAGES = /** @type {ReadonlyArray<string>} */ (['ja', 'en']);
-const LANGUAGE_KEY = 'lang';
-
-/**
- * The language an address fragment (or query) names, or null: the last lang= part that holds
- * one of the page's languages counts.
- * @param {string} part  location.hash or location.search, with or without its "#" or "?"
- * @returns {Language | null}
- */
-export function readLanguage(part) {
-  let language = null;
-  for (const piece of part.replace(/^[#?]/, '').split('&')) {
-    const at = piece.indexOf('=');
-    const value = piece.slice(at + 1);
-    if (at >= 0 && piece.slice(0, at) === LANGUAGE_KEY && LANGUAGES.includes(value)) {
-      language = /** @type {Language} */ (value);
-    }
-  }
-  return language;
-}
+/** @typedef {import('./start.js').Language} Language */
+export { readLanguage };
 
 /**
  * `hash` with its language part replaced: lang=<language> at the end, or none for null. The

@@ -71,9 +71,9 @@ export function setUpWindow(early = []) {
   let printedBy = null;  // the core whose latest search printed the rows, which it keeps for コピー
   const plot = searchPlot(/** @type {HTMLCanvasElement} */ (byId('Chart')));  // the printed rows' plot
   // Japanese or English from the start; the plot's texts and the turns panel's follow a switch.
-  /** @type {((language: import('./address.js').Language) => void)[]} */
+  /** @type {((language: import('./start.js').Language) => void)[]} */
   const followLanguage = [() => plot.redraw()];
-  const language = pageLanguage((now) => { for (const follow of followLanguage) follow(now); });
+  const language = pageLanguage(layout, (now) => { for (const follow of followLanguage) follow(now); });
   const clearPrinted = () => {
     printed.clear();
     printedBy = null;

@@ -3,23 +3,28 @@
 // name the language too (lang=en in its fragment or query: address.js); a link then opens in
 // it, and while English shows the address says so, so that a copied link carries it.
 // Every text comes from the window's layout table (layout.js); the caption sizes English needs
-// are the style sheet's (:lang(en) rules page_gen writes from the same table).
+// are the style sheet's (:lang(en) rules page_gen writes from the same table). The language
+// the page starts in is start.js's, which also shows an English page's words before the first
+// frame (the build gives it this module's pageTexts in English).
 // Switching changes texts only: the boxes, the printed rows' numbers and the focus stay.
 
-import { readLanguage, withLanguage } from './address.js';
-import { layout } from './layout.js';
+import { withLanguage } from './address.js';
+import { DEFAULT_LANGUAGE, STORAGE_KEY, readLanguage, showTexts, startingLanguage, storedLanguage } from './start.js';
 
-/** @typedef {import('./address.js').Language} Language */
-/** What goes on an element: its text, aria-label, aria-description and lang attribute.
- *  @typedef {{ text?: string, label?: string, description?: string, lang?: string }} ElementTexts */
+/** @typedef {import('./start.js').Language} Language */
+/** @typedef {import('./start.js').ElementTexts} ElementTexts */
+/** @typedef {import('./start.js').PageTexts} PageTexts */
+/** @typedef {typeof import('./layout.js').layout} Layout */
 
-/** The page's words in `language`, by element id.
- *  @param {Language} language @returns {Record<string, ElementTexts>} */
-function elementTexts(language) {
-  const words = layout.texts[language];
+/** The page's words in `language` from the layout table `table` (layout.js): also what the
+ *  build writes into start.js for the first frame, so the table reaches this function as an
+ *  argument.
+ *  @param {Layout} table @param {Language} language @returns {PageTexts} */
+export function pageTexts(table, language) {
+  const words = table.texts[language];
   /** @type {Record<string, ElementTexts>} */
   const elements = {};
-  for (const control of layout.controls) {
+  for (const control of table.controls) {
     const own = control.texts[language];
     elements[control.name] = {
       ...(control.kind === 'textBox' ? {} : { text: own.caption }),
@@ -28,35 +33,28 @@ function elementTexts(language) {
     };
   }
   return {
-    ...elements,
-    Form1: { label: words.windowTitle },
-    Image1: { label: layout.image1.texts[language].accessibleName },
-    WarningTitle: { text: words.warning.title },
-    WarningText: { text: words.warning.text },
-    WarningOk: { text: words.warning.ok },
-    PrintMenu: { label: words.menu.copy },
-    MenuCopy: { text: words.menu.copy },
-    MenuCopyLink: { text: words.menu.copyLink },
-    MenuTurns: { text: words.menu.turns },
-    // The item names the other language in that language's own words.
-    MenuLanguage: { text: words.menu.language, lang: language === 'en' ? 'ja' : 'en' },
-    ClipboardMessage: { text: words.page.clipboardRefused },
-    EndedText: { text: words.page.ended },
-    Restart: { text: words.page.restart },
-    CoreFailedText: { text: words.page.coreFailed },
+    lang: language,
+    title: words.windowTitle,
+    description: words.page.description,
+    elements: {
+      ...elements,
+      Form1: { label: words.windowTitle },
+      Image1: { label: table.image1.texts[language].accessibleName },
+      WarningTitle: { text: words.warning.title },
+      WarningText: { text: words.warning.text },
+      WarningOk: { text: words.warning.ok },
+      PrintMenu: { label: words.menu.copy },
+      MenuCopy: { text: words.menu.copy },
+      MenuCopyLink: { text: words.menu.copyLink },
+      MenuTurns: { text: words.menu.turns },
+      // The item names the other language in that language's own words.
+      MenuLanguage: { text: words.menu.language, lang: language === 'en' ? 'ja' : 'en' },
+      ClipboardMessage: { text: words.page.clipboardRefused },
+      EndedText: { text: words.page.ended },
+      Restart: { text: words.page.restart },
+      CoreFailedText: { text: words.page.coreFailed },
+    },
   };
-}
-
-export const STORAGE_KEY = 'aircoil.language';
-export const DEFAULT_LANGUAGE = 'ja';
-
-/** The choice local storage holds, or null (none, another value, or no storage at all). */
-function storedLanguage() {
-  try {
-    return readLanguage(`lang=${window.localStorage.getItem(STORAGE_KEY) ?? ''}`);
-  } catch {
-    return null;  // storage refused (a private window, a sandbox)
-  }
 }
 
 /** @param {Language} language */
@@ -66,11 +64,6 @@ function storeLanguage(language) {
   } catch {
     // not remembered; the page still switches
   }
-}
-
-/** The language the address names, else the one remembered, else Japanese. */
-export function startingLanguage() {
-  return readLanguage(window.location.hash) ?? readLanguage(window.location.search) ?? storedLanguage() ?? DEFAULT_LANGUAGE;
 }
 
 /** The address names `language` in its fragment, unless the address without it gives the same
@@ -89,30 +82,16 @@ function showInAddress(language) {
   if (url.href !== window.location.href) window.history.replaceState(window.history.state, '', url.href);
 }
 
-/** Puts the texts of `language` on the page: <html lang>, title, description, captions and
- *  every accessible name and description.
- *  @param {Language} language */
-export function applyTexts(language) {
-  const words = layout.texts[language];
-  document.documentElement.lang = language;
-  document.title = words.windowTitle;
-  document.querySelector('meta[name="description"]')?.setAttribute('content', words.page.description);
-  for (const [id, { text, label, description, lang }] of Object.entries(elementTexts(language))) {
-    const target = document.getElementById(id);
-    if (!target) continue;
-    if (text !== undefined) target.textContent = text;
-    if (label !== undefined) target.setAttribute('aria-label', label);
-    if (description !== undefined) target.setAttribute('aria-description', description);
-    if (lang !== undefined) target.lang = lang;
-  }
-}
-
 /**
- * The page's language from now on: applied at once, and whenever an address naming another one
- * is pasted into the tab. `changed` runs after every switch (the plot redraws its texts).
+ * The page's language from now on: applied at once (an English page already is, by start.js,
+ * and shows the same words again), and whenever an address naming another one is pasted into
+ * the tab. `changed` runs after every switch (the plot redraws its texts).
+ * @param {Layout} table  the layout table (layout.js)
  * @param {(language: Language) => void} changed
  */
-export function pageLanguage(changed) {
+export function pageLanguage(table, changed) {
+  /** @param {Language} language */
+  const applyTexts = (language) => showTexts(pageTexts(table, language));
   let current = startingLanguage();
   /** @param {Language} language */
   const show = (language) => {

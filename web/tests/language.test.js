@@ -3,9 +3,12 @@
 // layout table's (layout.json) for the language; every English caption's text lies inside its
 // control at 1280 px and on phones, the controls where they are in Japanese; the switch keeps the boxes,
 // the printed rows and the plot, and redraws the plot's words; the choice survives a reload;
-// the address carries it; Chromium's accessibility tree gives the names in the language.
+// the address carries it; Chromium's accessibility tree gives the names in the language. The
+// first frame is in the language chosen, before the window's script has arrived, and that
+// script changes nothing of it when it does.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
+import { setTimeout as delay } from 'node:timers/promises';
 import { readLanguage, withLanguage } from '../page/address.js';
 import { decodePng } from './png.js';
 import { dismissWarnings, layout, openPage, printedRows, values, watchProblems, windowPainted, withBrowserAndSite } from './support.js';
@@ -355,6 +358,132 @@ describe('the choice is remembered and carried by the address', () => {
     assert.equal(await page.evaluate(() => document.getElementById('Command1')?.textContent), controls.find((c) => c.name === 'Command1').texts.ja.caption);
     assert.deepEqual(page.problems, []);
   });
+});
+
+// ---- the first frame ----
+
+// The words of the markup's elements, read in the page (also by an init script at each frame,
+// so self-contained): what the page shows and says before the window's script has run.
+function markupWords() {
+  const byId = (id) => document.getElementById(id);
+  return {
+    lang: document.documentElement.lang,
+    title: document.title,
+    description: document.querySelector('meta[name="description"]')?.getAttribute('content'),
+    controls: Object.fromEntries([...document.querySelectorAll('#Form1 .label, #Form1 input, #Form1 button')].map((e) => [e.id, {
+      caption: e.matches('input') ? '' : e.textContent, name: e.getAttribute('aria-label') ?? '',
+      description: e.getAttribute('aria-description') ?? '',
+    }])),
+    window: byId('Form1')?.getAttribute('aria-label'),
+    picture: byId('Image1')?.getAttribute('aria-label'),
+    warning: ['WarningTitle', 'WarningText', 'WarningOk'].map((id) => byId(id)?.textContent),
+    page: ['EndedText', 'Restart', 'CoreFailedText'].map((id) => byId(id)?.textContent),
+  };
+}
+
+const markupTableWords = (language) => {
+  const words = texts[language];
+  return {
+    lang: language,
+    title: words.windowTitle,
+    description: words.page.description,
+    controls: tableWords(language).controls,
+    window: words.windowTitle,
+    picture: image1.texts[language].accessibleName,
+    warning: [words.warning.title, words.warning.text, words.warning.ok],
+    page: [words.page.ended, words.page.restart, words.page.coreFailed],
+  };
+};
+
+// An init script: the choice `stored` in local storage (if any) before the page's scripts run,
+// and the words of each of the first frames that hold the window, read in the frame's
+// animation callbacks (which run before that frame is painted) into window.wordsByFrame.
+function recordFrames(read, stored, key) {
+  if (stored) localStorage.setItem(key, stored);
+  const frames = [];
+  Object.defineProperty(window, 'wordsByFrame', { value: frames });
+  const look = () => {
+    if (document.getElementById('Form1')) frames.push(read());
+    if (frames.length < 4) requestAnimationFrame(look);
+  };
+  requestAnimationFrame(look);
+}
+
+// The names Chromium's accessibility tree gives the controls and the page, by id ('' the page).
+async function accessibleNames(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const { root } = await cdp.send('DOM.getDocument');
+  const names = {};
+  for (const c of controls.filter((entry) => entry.kind !== 'label')) {
+    const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector: `#${c.name}` });
+    const { nodes } = await cdp.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: false });
+    names[c.name] = nodes[0].name?.value ?? '';
+  }
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  names[''] = nodes.find((n) => n.role?.value === 'RootWebArea')?.name?.value;
+  await cdp.detach();
+  return names;
+}
+
+const tableNames = (language) => ({
+  ...Object.fromEntries(controls.filter((c) => c.kind !== 'label').map((c) => [c.name, c.texts[language].accessibleName])),
+  '': texts[language].windowTitle,
+});
+
+describe('the first frame in the language chosen, before the window\'s script arrives', () => {
+  /** @type {[string, string, string | null, string, { width: number, height: number, ratio: number }][]} */
+  const visits = [
+    // name, address after the site's, choice remembered, language of the first frame, screen
+    ['an English address', '#lang=en', null, 'en', { width: 1000, height: 560, ratio: 1 }],
+    ['lang=en in the query', '?lang=en', null, 'en', { width: 1000, height: 560, ratio: 1 }],
+    ['English remembered', '', 'en', 'en', { width: 1000, height: 560, ratio: 1 }],
+    ['an English address on a phone', '#lang=en', null, 'en', { width: 360, height: 740, ratio: 3 }],
+    ['a Japanese visit', '', null, 'ja', { width: 1000, height: 560, ratio: 1 }],
+    ['lang=ja over English remembered', '#lang=ja', 'en', 'ja', { width: 1000, height: 560, ratio: 1 }],
+  ];
+  for (const [name, address, stored, language, screen] of visits) {
+    test(name, async () => {
+      const context = await browser.newContext({ viewport: { width: screen.width, height: screen.height }, deviceScaleFactor: screen.ratio });
+      try {
+        // The window's script and the core are held back until the first frames are checked.
+        /** @type {(value?: unknown) => void} */
+        let release = () => {};
+        const released = new Promise((done) => { release = done; });
+        await context.route(/\/aircoil\.(js|wasm)$/, async (route) => {
+          await released;
+          await route.continue();
+        });
+        await context.addInitScript({ content: `(${recordFrames})(${markupWords}, ${JSON.stringify(stored)}, ${JSON.stringify(STORAGE_KEY)})` });
+        const page = await context.newPage();
+        watchProblems(page);
+        await page.goto(`${url}${address}`, { waitUntil: 'commit' });
+        await page.waitForFunction(() => window['wordsByFrame'].length >= 4 &&
+          performance.getEntriesByName('first-contentful-paint').length > 0 &&
+          performance.getEntriesByName('aircoil-window-painted').length > 0);
+        await delay(200);  // time for the window's script, were it not held back
+        assert.equal(await page.evaluate(() => document.getElementById('MenuCopy')), null, 'the window\'s script has not run');
+
+        const expected = markupTableWords(language);
+        const frames = await page.evaluate(() => window['wordsByFrame']);
+        frames.forEach((words, i) => assert.deepEqual(words, expected, `frame ${i + 1}`));
+        const first = await page.evaluate(markupWords);
+        assert.deepEqual(first, expected);
+        assert.deepEqual(await accessibleNames(page), tableNames(language));
+        const shot = () => page.screenshot({ fullPage: true, caret: 'hide' });
+        const firstShot = await shot();
+
+        release();
+        await windowPainted(page);
+        await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 50))));
+        assert.notEqual(await page.evaluate(() => document.getElementById('MenuCopy')), null, 'the window\'s script has run');
+        assert.deepEqual(await page.evaluate(markupWords), first, 'the words once the window\'s script is there');
+        assert.ok((await shot()).equals(firstShot), 'the window once its script is there, pixel for pixel');
+        assert.deepEqual(page.problems, []);
+      } finally {
+        await context.close();
+      }
+    });
+  }
 });
 
 describe('Chromium\'s accessibility tree in each language', () => {

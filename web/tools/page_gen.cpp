@@ -2,8 +2,9 @@
 // (src/layout), and its style sheet, so that the page is built from the very table the
 // desktop window uses.
 //   page_gen <template.html> <sheet.css> <index.html> <aircoil.css>
-// The template's markers <!--CAPTION-->, <!--FORM1-->, <!--WARNING-->, <!--ENDED--> and
-// <!--CORE-FAILED--> are replaced by the window caption, the window's markup (the lines and
+// The template's markers <!--CAPTION-->, <!--DESCRIPTION-->, <!--FORM1-->, <!--WARNING-->,
+// <!--ENDED--> and <!--CORE-FAILED--> are replaced by the window caption, the page's
+// description (in Japanese, as every word of the markup), the window's markup (the lines and
 // the coil picture included, as SVG, so that the window is whole before any script runs), the
 // warning and the page's two other boxes. The markup carries no style attribute (the page's
 // content security policy admits style sheets only): positions, fonts, colours and the parts
@@ -480,6 +481,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     std::string page = readFile(argv[1], ok);
     if (!ok || !replace(page, "<!--CAPTION-->", escaped(kWindowCaption)) ||
+        !replace(page, "<!--DESCRIPTION-->", escaped(kPageDescription.japanese)) ||
         !replace(page, "<!--FORM1-->", form1()) || !replace(page, "<!--WARNING-->", warning()) ||
         !replace(page, "<!--ENDED-->", ended()) ||
         !replace(page, "<!--CORE-FAILED-->", coreFailed())) {

@@ -47,11 +47,13 @@ set(site ${PROJECT_BINARY_DIR}/site)
 set(page ${CMAKE_CURRENT_SOURCE_DIR}/page)
 set(site_files)
 
-# The page's own files as they are; index.html, aircoil.css and sw.js are templates, written
-# below.
+# The page's own files as they are; index.html, aircoil.css, start.js and sw.js are templates,
+# written below.
 file(GLOB_RECURSE page_files CONFIGURE_DEPENDS RELATIVE ${page} ${page}/*)
 list(REMOVE_ITEM page_files index.html aircoil.css sw.js)
-foreach(name IN LISTS page_files)
+set(copied_files ${page_files})
+list(REMOVE_ITEM copied_files start.js)
+foreach(name IN LISTS copied_files)
   add_custom_command(OUTPUT ${site}/${name}
                      COMMAND ${CMAKE_COMMAND} -E copy ${page}/${name} ${site}/${name}
                      DEPENDS ${page}/${name} VERBATIM)
@@ -84,7 +86,14 @@ add_custom_command(OUTPUT ${site}/core_interface.js
 add_custom_command(OUTPUT ${site}/layout.js
                    COMMAND aircoil_layout_json --module ${site}/layout.js
                    DEPENDS aircoil_layout_json VERBATIM)
-list(APPEND site_files icon.svg index.html aircoil.css core_interface.js layout.js)
+# The first script with the English words of the markup, from the same table through
+# language.js, so that an English visit shows them in the first frame.
+add_custom_command(OUTPUT ${site}/start.js
+                   COMMAND ${AIRCOIL_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/tools/first_texts.mjs ${page}/start.js
+                           ${page}/language.js ${site}/layout.js ${site}/index.html ${site}/start.js
+                   DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tools/first_texts.mjs ${page}/start.js ${page}/language.js
+                           ${page}/address.js ${site}/layout.js ${site}/index.html VERBATIM)
+list(APPEND site_files icon.svg index.html aircoil.css start.js core_interface.js layout.js)
 
 # Icons for phones, rendered from the same drawing: 192 px, 512 px with room round it for
 # masks, and the apple-touch-icon (180 px, opaque), each an indexed PNG.
