@@ -64,21 +64,15 @@ add_custom_command(OUTPUT ${site}/icon.svg
                    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/org.aircoil.aircoil.svg
                            ${site}/icon.svg
                    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/org.aircoil.aircoil.svg VERBATIM)
-# index.html and the style sheet from the window's layout table; the markup preloads every
-# script module but the first, so that none waits for the one importing it.
-set(preloaded ${page_files})
-list(FILTER preloaded INCLUDE REGEX "\\.js$")
-list(REMOVE_ITEM preloaded start.js)
-list(APPEND preloaded core_interface.js layout.js)
-list(JOIN preloaded "," preloaded)
 set(generated ${CMAKE_CURRENT_BINARY_DIR})
+# index.html and the style sheet from the window's layout table. The markup preloads no module:
+# the window's script is not needed before the first frame, and preloads in the head compete
+# with the style sheet and the first script for the first frame (1.4-1.8 x the time to the first
+# paint of the markup alone, against 1.1-1.4 x without them, in one run under load).
 add_custom_command(OUTPUT ${site}/index.html ${site}/aircoil.css
-                   COMMAND aircoil_page_gen ${page}/index.html ${page}/aircoil.css ${generated}/index.html
+                   COMMAND aircoil_page_gen ${page}/index.html ${page}/aircoil.css ${site}/index.html
                            ${site}/aircoil.css
-                   COMMAND ${CMAKE_COMMAND} -DMARKUP=${generated}/index.html -DPRELOADED=${preloaded}
-                           -DSITE=${site} -P ${CMAKE_CURRENT_SOURCE_DIR}/tools/page_files.cmake
-                   DEPENDS aircoil_page_gen ${page}/index.html ${page}/aircoil.css
-                           ${CMAKE_CURRENT_SOURCE_DIR}/tools/page_files.cmake VERBATIM)
+                   DEPENDS aircoil_page_gen ${page}/index.html ${page}/aircoil.css VERBATIM)
 add_custom_command(OUTPUT ${site}/core_interface.js
                    COMMAND aircoil_interface_js ${site}/core_interface.js
                    DEPENDS aircoil_interface_js VERBATIM)
