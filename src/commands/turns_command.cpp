@@ -7,6 +7,7 @@
 
 #include "commands/calculate_command.h"
 #include "commands/ordered_doubles.h"
+#include "commands/turns_estimate.h"
 #include "commands/turns_table.h"
 #include "model/coil_model.h"
 #include "text/format_number.h"
@@ -80,7 +81,8 @@ public:
             double next = turns + turns * ((target_ - value) / (trend.slope * value));
             if (!(std::fabs(target_ - value) < 0.25 * value)) {
                 const double ratio = target_ / value;
-                next = turns * (rational ? std::sqrt(std::sqrt(ratio)) : std::cbrt(ratio));
+                next = turns * (rational ? std::sqrt(std::sqrt(ratio))
+                                         : std::pow(ratio, 1.0 / trend.slope));
             }
             next = std::clamp(next, lowest, highest);
             if (!std::isfinite(next)) return std::nullopt;
@@ -224,38 +226,47 @@ std::optional<DoubleBits> lastRationalTurns(const TurnsCurve& curve, double coil
 }
 
 // The crossing for coils of ordinary sizes, in few evaluations: the form decided as
-// firstCrossing decides it, Newton steps on the model's trend from where the forms meet, then
-// steps of one double with the model itself. No value where it does not apply (the turns, the
-// length or the coil diameter outside the comfortable range, the model without a value on the
-// way) or does not settle; firstCrossing then searches as before.
+// firstCrossing decides it, a first estimate from the reference curve (turns_estimate.h),
+// Newton steps on the model's trend from there, then steps of one double with the model
+// itself. No value where it does not apply (the turns, the length or the coil diameter outside
+// the comfortable range, the model without a value on the way) or does not settle;
+// firstCrossing then searches as before.
 // Where it applies, L rounds to within a few units in the last place of a rising curve, so the
 // doubles where it crosses the target, if there are several, lie next to each other and within
 // the rounding margin of it: earliestNear gives the same earliest turns from any of them.
 std::optional<DoubleBits> quickCrossing(const TurnsCurve& curve, double coilDiameter,
                                         double wireDiameter, DoubleBits lastRational) {
     const double boundary = fromBits(lastRational);
-    if (!comfortable(coilDiameter) || !comfortable(boundary)) return std::nullopt;
-    const CoilTrend atBoundary = curve.trend(boundary);
-    // The rational form's turns reach the target when its last value does; the trend decides
-    // unless the two lie within rounding of each other.
-    bool rational = atBoundary.microhenries >= curve.target();
-    if (!(std::fabs(curve.target() / atBoundary.microhenries - 1.0) > 1e-9)) {
+    const double turnsPerRatio = coilDiameter / 2.0 / wireDiameter;  // n for u = 1
+    if (!comfortable(coilDiameter) || !comfortable(boundary) ||
+        !(std::fabs(boundary / turnsPerRatio - 1.0) < 1e-12)) {
+        return std::nullopt;
+    }
+    const std::optional<double> reference =
+        referenceTarget(coilDiameter, wireDiameter, curve.target());
+    if (!reference) return std::nullopt;
+    // The rational form's turns reach the target when its last value does; the reference
+    // curve decides unless the two lie within rounding of each other.
+    const double toMeeting = *reference / referenceAtMeeting();
+    bool rational = toMeeting <= 1.0;
+    if (!(std::fabs(toMeeting - 1.0) > 1e-9)) {
         const std::optional<CoilValues> exact = curve.at(boundary);
         if (!exact) return std::nullopt;
         rational = exact->microhenries >= curve.target();
     }
     DoubleBits first = kSmallestPositiveBits, last = lastRational;
-    std::optional<double> near;
-    if (rational) {
-        near = curve.nearTurns(boundary, atBoundary, true, kComfortableLow, boundary);
-    } else {
+    double lowest = kComfortableLow, highest = boundary;
+    if (!rational) {
         if (lastRational == kLargestFiniteBits) return std::nullopt;
         first = lastRational + 1;
         last = kLargestFiniteBits;
-        const double firstTurns = fromBits(first);
-        near = curve.nearTurns(firstTurns, curve.trend(firstTurns), false, firstTurns,
-                               kComfortableHigh);
+        lowest = fromBits(first);
+        highest = kComfortableHigh;
     }
+    const double start =
+        std::clamp(estimatedRatio(*reference, rational) * turnsPerRatio, lowest, highest);
+    const std::optional<double> near =
+        curve.nearTurns(start, curve.trend(start), rational, lowest, highest);
     if (!near || !comfortable(*near) || !comfortable(*near * wireDiameter)) return std::nullopt;
     return curve.crossingNear(first, last, toBits(*near));
 }
