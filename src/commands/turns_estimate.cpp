@@ -17,9 +17,9 @@ constexpr double kStep = 0.125;
 constexpr std::size_t kNodes = 65;
 
 struct Curve {
-    std::array<double, kNodes> logU{};      // ln u
-    std::array<double, kNodes> logValue{};  // ln L(u; 2, 1)
-    std::array<double, kNodes> slope{};     // d ln L / d ln u
+    std::array<double, kNodes> logU{};          // ln u
+    std::array<double, kNodes> logValue{};      // ln L(u; 2, 1)
+    std::array<double, kNodes> inverseSlope{};  // d ln u / d ln L
 };
 
 struct ReferenceCurves {
@@ -40,7 +40,7 @@ ReferenceCurves makeCurves() {
             const CoilTrend trend = closeWoundTrend(u, u, 2.0);
             curve->logU[i] = std::log(u);
             curve->logValue[i] = std::log(trend.microhenries);
-            curve->slope[i] = trend.slope;
+            curve->inverseSlope[i] = 1.0 / trend.slope;
         }
     }
     curves.atMeeting = closeWoundTrend(1.0, 1.0, 2.0).microhenries;
@@ -59,10 +59,12 @@ double logRatioAt(const Curve& curve, double logValue) {
     const auto above = static_cast<std::size_t>(
         std::upper_bound(curve.logValue.begin(), curve.logValue.end(), logValue) -
         curve.logValue.begin());
-    if (above == 0) return curve.logU[0] + (logValue - curve.logValue[0]) / curve.slope[0];
+    if (above == 0) {
+        return curve.logU[0] + (logValue - curve.logValue[0]) * curve.inverseSlope[0];
+    }
     if (above == kNodes) {
         return curve.logU[kNodes - 1] +
-               (logValue - curve.logValue[kNodes - 1]) / curve.slope[kNodes - 1];
+               (logValue - curve.logValue[kNodes - 1]) * curve.inverseSlope[kNodes - 1];
     }
     const std::size_t below = above - 1;
     const double width = curve.logValue[above] - curve.logValue[below];
@@ -70,7 +72,7 @@ double logRatioAt(const Curve& curve, double logValue) {
     const double q = 1.0 - p;
     return curve.logU[below] * q * q * (1.0 + 2.0 * p) +
            curve.logU[above] * p * p * (1.0 + 2.0 * q) +
-           width * p * q * (q / curve.slope[below] - p / curve.slope[above]);
+           width * p * q * (q * curve.inverseSlope[below] - p * curve.inverseSlope[above]);
 }
 
 }  // namespace
