@@ -65,10 +65,11 @@ public:
 
     // Turns near the crossing within one form, by Newton steps on the model's trend from
     // `from` (whose trend is `trend`), kept within [lowest, highest]: in the logarithm of the
-    // turns while the value is far from the target (L grows as n⁴ in the rational form, and
-    // a little faster than n³ in the logarithmic form), then in the turns themselves. Ends when
-    // a step moves the turns by a few doubles at most; no value when the trend has no meaning
-    // on the way or the steps do not settle.
+    // turns while the value is far from the target (by the fourth root in the rational form,
+    // where L grows nearly as n⁴, by the trend's own slope in the logarithmic form), then in
+    // the turns themselves. From the reference curve's estimate the value is near already, and
+    // one or two steps settle. Ends when a step moves the turns by 1e-9 of them at most; no
+    // value when the trend has no meaning on the way or the steps do not settle.
     std::optional<double> nearTurns(double from, CoilTrend trend, bool rational, double lowest,
                                     double highest) const {
         double turns = from;
