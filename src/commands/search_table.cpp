@@ -1,8 +1,6 @@
 #include "commands/search_table.h"
 
-#include <fmt/format.h>
-
-#include <iterator>
+#include "text/decimal_digits.h"
 
 namespace aircoil {
 namespace {
@@ -13,9 +11,7 @@ void appendNumber(std::string& out, const std::optional<double>& value) {
 
 }  // namespace
 
-void appendShortestNumber(std::string& out, double value) {
-    fmt::format_to(std::back_inserter(out), "{}", value);
-}
+void appendShortestNumber(std::string& out, double value) { appendShortestDecimal(out, value); }
 
 std::string searchRowText(const PrintLine& row) {
     std::string text;

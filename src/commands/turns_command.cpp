@@ -1,12 +1,15 @@
 #include "commands/turns_command.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
 #include "commands/calculate_command.h"
 #include "commands/ordered_doubles.h"
+#include "commands/turns_estimate.h"
 #include "commands/turns_table.h"
+#include "model/coil_model.h"
 #include "text/format_number.h"
 #include "text/read_number.h"
 
@@ -22,14 +25,100 @@ namespace {
 constexpr DoubleBits kRoundingMargin = 8;
 constexpr int kRoundingWindow = 64;
 
-// L(n) for one former and wire: the inductance 計算 computes for n turns.
+// Where the quick search applies (quickCrossing): turns, lengths and coil diameters within
+// these powers of two keep every intermediate value of the model a normal double, far from
+// both ends of the range, so that its result is the formula's value to a few units in the last
+// place and L crosses the target only within a few doubles.
+constexpr double kComfortableLow = 0x1p-200;
+constexpr double kComfortableHigh = 0x1p200;
+// Bounds of the quick search: Newton steps of the estimate, and steps of one double from it.
+constexpr int kEstimateSteps = 40;
+constexpr int kWalkSteps = 16;
+constexpr double kSettled = 1e-9;
+
+bool comfortable(double value) { return value >= kComfortableLow && value <= kComfortableHigh; }
+
+// L(n) for one former and wire: the inductance 計算 computes for n turns. The last few values
+// are remembered, since the search, the check of the doubles below and the answer itself ask
+// for the same turns again.
 class TurnsCurve {
 public:
     TurnsCurve(double coilDiameter, double wireDiameter, double target)
         : coilDiameter_(coilDiameter), wireDiameter_(wireDiameter), target_(target) {}
 
     std::optional<CoilValues> at(double turns) const {
-        return closeWoundCoil(coilDiameter_, wireDiameter_, turns);
+        const DoubleBits bits = toBits(turns);
+        for (std::size_t i = 0; i < kRemembered; ++i) {
+            if (rememberedBits_[i] == bits) return rememberedValues_[i];
+        }
+        const std::optional<CoilValues> values =
+            closeWoundCoil(coilDiameter_, wireDiameter_, turns);
+        rememberedBits_[next_] = bits;
+        rememberedValues_[next_] = values;
+        next_ = (next_ + 1) % kRemembered;
+        return values;
+    }
+
+    CoilTrend trend(double turns) const {
+        return closeWoundTrend(turns, turns * wireDiameter_, coilDiameter_);
+    }
+
+    // Turns near the crossing within one form, by Newton steps on the model's trend from
+    // `from` (whose trend is `trend`), kept within [lowest, highest]: in the logarithm of the
+    // turns while the value is far from the target (by the fourth root in the rational form,
+    // where L grows nearly as n⁴, by the trend's own slope in the logarithmic form), then in
+    // the turns themselves. From the reference curve's estimate the value is near already, and
+    // one or two steps settle. Ends when a step moves the turns by 1e-9 of them at most; no
+    // value when the trend has no meaning on the way or the steps do not settle.
+    std::optional<double> nearTurns(double from, CoilTrend trend, bool rational, double lowest,
+                                    double highest) const {
+        double turns = from;
+        for (int i = 0; i < kEstimateSteps; ++i) {
+            const double value = trend.microhenries;
+            if (!std::isfinite(value) || !(value > 0.0) || !std::isfinite(trend.slope) ||
+                !(trend.slope > 1.0)) {
+                return std::nullopt;
+            }
+            double next = turns + turns * ((target_ - value) / (trend.slope * value));
+            if (!(std::fabs(target_ - value) < 0.25 * value)) {
+                const double ratio = target_ / value;
+                next = turns * (rational ? std::sqrt(std::sqrt(ratio))
+                                         : std::pow(ratio, 1.0 / trend.slope));
+            }
+            next = std::clamp(next, lowest, highest);
+            if (!std::isfinite(next)) return std::nullopt;
+            // Newton's error squares with each step: after a step of 1e-9 of the turns the
+            // next is within a double or two of where the steps settle.
+            if (std::fabs(next - turns) <= kSettled * turns) return next;
+            turns = next;
+            trend = this->trend(turns);
+        }
+        return std::nullopt;
+    }
+
+    // The first crossing in [first, last] from `start`, by steps of one double: down while the
+    // doubles reach the target, else up until one does. No value when the model has none on
+    // the way, the range ends before a crossing, or it lies more than kWalkSteps doubles away.
+    std::optional<DoubleBits> crossingNear(DoubleBits first, DoubleBits last,
+                                           DoubleBits start) const {
+        DoubleBits bits = std::clamp(start, first, last);
+        const std::optional<bool> reachedAtStart = reachedOrNone(bits);
+        if (!reachedAtStart) return std::nullopt;
+        for (int i = 0; i < kWalkSteps; ++i) {
+            if (*reachedAtStart) {
+                if (bits == first) return bits;
+                const std::optional<bool> reachedBelow = reachedOrNone(bits - 1);
+                if (!reachedBelow) return std::nullopt;
+                if (!*reachedBelow) return bits;
+                --bits;
+            } else {
+                if (bits == last) return std::nullopt;
+                const std::optional<bool> reachedAbove = reachedOrNone(++bits);
+                if (!reachedAbove) return std::nullopt;
+                if (*reachedAbove) return bits;
+            }
+        }
+        return std::nullopt;
     }
 
     // Whether these turns have a value that reaches the target.
@@ -97,9 +186,22 @@ public:
     double target() const { return target_; }
 
 private:
+    std::optional<bool> reachedOrNone(DoubleBits bits) const {
+        const std::optional<CoilValues> values = at(fromBits(bits));
+        if (!values) return std::nullopt;
+        return values->microhenries >= target_;
+    }
+
+    static constexpr std::size_t kRemembered = 4;
+
     double coilDiameter_;
     double wireDiameter_;
     double target_;
+    // The turns last evaluated and their values; the pattern of +0, never asked for, marks an
+    // empty place.
+    mutable std::array<DoubleBits, kRemembered> rememberedBits_{};
+    mutable std::array<std::optional<CoilValues>, kRemembered> rememberedValues_;
+    mutable std::size_t next_ = 0;
 };
 
 // The largest turns of the rational form, or none when even the smallest double takes the
@@ -124,6 +226,52 @@ std::optional<DoubleBits> lastRationalTurns(const TurnsCurve& curve, double coil
     return *firstLogarithmic - 1;
 }
 
+// The crossing for coils of ordinary sizes, in few evaluations: the form decided as
+// firstCrossing decides it, a first estimate from the reference curve (turns_estimate.h),
+// Newton steps on the model's trend from there, then steps of one double with the model
+// itself. No value where it does not apply (the turns, the length or the coil diameter outside
+// the comfortable range, the model without a value on the way) or does not settle;
+// firstCrossing then searches as before.
+// Where it applies, L rounds to within a few units in the last place of a rising curve, so the
+// doubles where it crosses the target, if there are several, lie next to each other and within
+// the rounding margin of it: earliestNear gives the same earliest turns from any of them.
+std::optional<DoubleBits> quickCrossing(const TurnsCurve& curve, double coilDiameter,
+                                        double wireDiameter, DoubleBits lastRational) {
+    const double boundary = fromBits(lastRational);
+    const double turnsPerRatio = coilDiameter / 2.0 / wireDiameter;  // n for u = 1
+    if (!comfortable(coilDiameter) || !comfortable(boundary) ||
+        !(std::fabs(boundary / turnsPerRatio - 1.0) < 1e-12)) {
+        return std::nullopt;
+    }
+    const std::optional<double> reference =
+        referenceTarget(coilDiameter, wireDiameter, curve.target());
+    if (!reference) return std::nullopt;
+    // The rational form's turns reach the target when its last value does; the reference
+    // curve decides unless the two lie within rounding of each other.
+    const double toMeeting = *reference / referenceAtMeeting();
+    bool rational = toMeeting <= 1.0;
+    if (!(std::fabs(toMeeting - 1.0) > 1e-9)) {
+        const std::optional<CoilValues> exact = curve.at(boundary);
+        if (!exact) return std::nullopt;
+        rational = exact->microhenries >= curve.target();
+    }
+    DoubleBits first = kSmallestPositiveBits, last = lastRational;
+    double lowest = kComfortableLow, highest = boundary;
+    if (!rational) {
+        if (lastRational == kLargestFiniteBits) return std::nullopt;
+        first = lastRational + 1;
+        last = kLargestFiniteBits;
+        lowest = fromBits(first);
+        highest = kComfortableHigh;
+    }
+    const double start =
+        std::clamp(estimatedRatio(*reference, rational) * turnsPerRatio, lowest, highest);
+    const std::optional<double> near =
+        curve.nearTurns(start, curve.trend(start), rational, lowest, highest);
+    if (!near || !comfortable(*near) || !comfortable(*near * wireDiameter)) return std::nullopt;
+    return curve.crossingNear(first, last, toBits(*near));
+}
+
 // The smallest turns whose value reaches the target: the rational form's turns first, since
 // they are the smaller ones, then the logarithmic form's. Where the forms meet the logarithmic
 // form gives about a tenth of a per cent more than the rational form just below it, so a target
@@ -133,6 +281,10 @@ std::optional<DoubleBits> firstCrossing(const TurnsCurve& curve, double coilDiam
     const std::optional<DoubleBits> lastRational =
         lastRationalTurns(curve, coilDiameter, wireDiameter);
     if (lastRational) {
+        if (const std::optional<DoubleBits> quick =
+                quickCrossing(curve, coilDiameter, wireDiameter, *lastRational)) {
+            return quick;
+        }
         // The rational turns reach the target unless their last value falls short of it.
         const double boundary = fromBits(*lastRational);
         const std::optional<CoilValues> atBoundary = curve.at(boundary);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <charconv>
 #include <cstdint>
 #include <iterator>
 #include <optional>
@@ -84,15 +86,10 @@ void appendTurnsRowText(std::string& out, const TurnsAnswer& answer) {
 
 void appendWholeNumber(std::string& out, double whole) {
     if (whole < 0x1p53) {  // every digit from an integer: the common case, and fast
-        char digits[20];
-        char* end = digits + sizeof digits;
-        char* first = end;
-        auto value = static_cast<std::uint64_t>(whole);
-        do {
-            *--first = static_cast<char>('0' + value % 10);
-            value /= 10;
-        } while (value != 0);
-        out.append(first, end);
+        std::array<char, 20> digits;
+        const char* const end =
+            std::to_chars(digits.begin(), digits.end(), static_cast<std::uint64_t>(whole)).ptr;
+        out.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
         return;
     }
     fmt::format_to(std::back_inserter(out), "{:.0f}", whole);

@@ -81,7 +81,47 @@ Checked logarithmicForm(Checked n, Checked a, Checked b) {
     return n * n * a * g;
 }
 
+// f1 and its derivative f1'(x), for the trend.
+struct WithDerivative {
+    double value;
+    double derivative;
+};
+
+WithDerivative f1WithDerivative(double x) {
+    const double numerator = 1.0 + kF1NumeratorLinear * x + kF1NumeratorSquare * (x * x);
+    const double inverse = 1.0 / (1.0 + kF1DenominatorLinear * x);
+    const double value = numerator * inverse;
+    // f1 · denominator = numerator, so f1' · denominator + f1 · 0.258952 = numerator'.
+    const double numeratorSlope = kF1NumeratorLinear + 2.0 * kF1NumeratorSquare * x;
+    return {value, (numeratorSlope - value * kF1DenominatorLinear) * inverse};
+}
+
 }  // namespace
+
+// Along a close-wound coil a grows with n, so x grows as n² (rational form) or falls as n⁻²
+// (logarithmic form): dx/d ln n = ±2x. Then
+//   rational:     L ∝ n⁴·K(x),  K = f1(x) − 8a/(9.42b),      slope = 4 + (dK/d ln n) / K
+//   logarithmic:  L ∝ n³·g,     g = (ln(8a/b) − 0.5)·f1 + f2,  slope = 3 + (dg/d ln n) / g
+// Written with few divisions, which set the pace of a search: a/b once, f1 and the slope.
+CoilTrend closeWoundTrend(double n, double a, double b) {
+    const double ratio = a / b;
+    if (2.0 * a <= b) {
+        const double x = 4.0 * ratio * ratio;
+        const WithDerivative f1 = f1WithDerivative(x);
+        const double linear = (8.0 / kThreePi) * ratio;  // grows as n: its own derivative
+        const double k = f1.value - linear;
+        const double kSlope = f1.derivative * (2.0 * x) - linear;
+        return {n * n * kPi * a * ratio * k / kNanohenriesPerMicrohenry, 4.0 + kSlope / k};
+    }
+    const double x = 0.25 / (ratio * ratio);
+    const WithDerivative f1 = f1WithDerivative(x);
+    const double logarithm = std::log(8.0 * ratio) - kLogOffset;
+    const double f2 = kF2Linear * x + kF2Square * (x * x) - kF2Cube * (x * x * x);
+    const double f2Derivative = kF2Linear + 2.0 * kF2Square * x - 3.0 * kF2Cube * (x * x);
+    const double g = logarithm * f1.value + f2;
+    const double gSlope = f1.value - (logarithm * f1.derivative + f2Derivative) * (2.0 * x);
+    return {n * n * a * g / kNanohenriesPerMicrohenry, 3.0 + gSlope / g};
+}
 
 std::optional<CoilResult> evaluateCoil(double n, double a, double b) {
     const CoilRegime regime =

@@ -24,4 +24,16 @@ struct CoilResult {
 // finite double. A value returned always has finite microhenries.
 std::optional<CoilResult> evaluateCoil(double n, double a, double b);
 
+// For estimates only: the inductance of a close-wound coil (n turns, length a = n × wire
+// diameter, diameter b) in plain double arithmetic, and how steeply it grows with the turns,
+// slope = d ln L / d ln n along such coils (4 for very short coils, a little above 3 for long
+// ones). Unchecked: where evaluateCoil has no value these are infinite, NaN or meaningless,
+// and the inductance may differ from evaluateCoil's in the last bits. Answers are always taken
+// from evaluateCoil; this only tells a search where to look.
+struct CoilTrend {
+    double microhenries;
+    double slope;
+};
+CoilTrend closeWoundTrend(double n, double a, double b);
+
 }  // namespace aircoil

@@ -1,18 +1,26 @@
 #include "text/decimal_digits.h"
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cfloat>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <string_view>
 #include <type_traits>
 
 // The shortest decimal comes from fmt's Dragonbox, an internal interface of fmt
-// (fmt::detail::dragonbox::to_decimal returning decimal_fp<double>), checked with fmt 9.1.
+// (fmt::detail::dragonbox::to_decimal returning decimal_fp<double>, and count_digits), checked
+// with fmt 9.1.
 // Another version must be checked again (tests/unit/decimal_digits_test.cpp compares the two
 // paths) before the range here is widened.
+// appendShortestDecimal lays the digits out as fmt 9's "{}" does (fmt/format.h, do_write_float
+// with default specifications); tests/unit/decimal_digits_test.cpp compares the two.
 #if !defined(FMT_VERSION) || FMT_VERSION < 90000 || FMT_VERSION >= 100000
 #error "decimal_digits.cpp uses fmt 9's internal dragonbox::to_decimal: check it with this fmt"
 #endif
@@ -25,8 +33,6 @@ static_assert(std::is_same_v<ShortestDecimal, fmt::detail::dragonbox::decimal_fp
 static_assert(std::is_same_v<decltype(ShortestDecimal::significand), std::uint64_t>);
 static_assert(std::is_same_v<decltype(ShortestDecimal::exponent), int>);
 
-constexpr auto kKept = static_cast<std::size_t>(kSignificantDigits);
-
 long exponentOf(std::string_view exponentText) {  // "+300", "-05"
     long exponent = 0;
     const char* first = exponentText.data() + (exponentText.front() == '+' ? 1 : 0);
@@ -34,31 +40,47 @@ long exponentOf(std::string_view exponentText) {  // "+300", "-05"
     return exponent;
 }
 
-// The shortest decimal that reads back as `magnitude`, the one fmt writes for "{}", from
-// fmt's own Dragonbox (significand x 10^exponent), without writing it as text first.
-DecimalDigits shortestDecimal(double magnitude) {
-    const ShortestDecimal shortest = fmt::detail::dragonbox::to_decimal(magnitude);
-    const fmt::format_int significand(shortest.significand);  // at most 17 digits
-    DecimalDigits decimal;
-    std::copy_n(significand.data(), significand.size(), decimal.digits.begin());
-    decimal.size = significand.size();
-    while (decimal.size > 1 && decimal.digits[decimal.size - 1] == '0') --decimal.size;
-    decimal.pointPosition = static_cast<long>(significand.size()) + shortest.exponent;
-    return decimal;
+constexpr std::uint64_t kWholeDigits = kPowersOfTen[kSignificantDigits];  // one digit too many
+
+// The digits of exactDecimalDigits as one number.
+RoundedDecimal wholeNumberOf(const DecimalDigits& decimal) {
+    RoundedDecimal rounded{.digits = 0, .pointPosition = decimal.pointPosition};
+    for (std::size_t i = 0; i < decimal.size; ++i) {
+        rounded.digits = rounded.digits * 10 + static_cast<std::uint64_t>(decimal.digits[i] - '0');
+    }
+    return rounded;
+}
+
+// Where a normal double lies beside a decimal s x 10^exponent (s below 2^54): −1 below it, 1
+// above it, 0 at it or where the comparison does not fit the 128-bit numbers it is made in
+// (decimal exponents beyond ±27). With value = m x 2^q it compares
+// m x 5^max(0, −exponent) x 2^(q − exponent) with s x 5^max(0, exponent): every factor of
+// five stays below 2^63, so both sides stay below 2^117 and, lying within a factor of two of
+// each other, their shifted forms below 2^118.
+int sideOfDecimal(double value, std::uint64_t s, long exponent) {
+    constexpr long kLargestExponent = 27;  // 5^27 < 2^63
+    if (exponent < -kLargestExponent || exponent > kLargestExponent) return 0;
+    __extension__ using Wide = unsigned __int128;
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const long q = static_cast<long>(bits >> 52) - 1075;
+    std::uint64_t fives = 1;
+    for (long i = 0; i < (exponent < 0 ? -exponent : exponent); ++i) fives *= 5;
+    Wide left = Wide{m} * (exponent < 0 ? fives : 1);
+    Wide right = Wide{s} * (exponent > 0 ? fives : 1);
+    const long shift = q - exponent;
+    // Lying within a factor of two of each other, a shift of more than 120 bits cannot occur.
+    if (shift > 120 || shift < -120) return 0;
+    if (shift >= 0) {
+        left <<= shift;
+    } else {
+        right <<= -shift;
+    }
+    return left < right ? -1 : (left > right ? 1 : 0);
 }
 
 }  // namespace
-
-bool incrementDigits(char* first, std::size_t count) {
-    for (std::size_t i = count; i > 0; --i) {
-        if (first[i - 1] != '9') {
-            ++first[i - 1];
-            return false;
-        }
-        first[i - 1] = '0';
-    }
-    return true;
-}
 
 DecimalDigits exactDecimalDigits(double magnitude) {
     // Exactly rounded and independent of the C locale (a Japanese or German desktop must
@@ -83,27 +105,92 @@ DecimalDigits exactDecimalDigits(double magnitude) {
 //  - with 16 or 17 digits, no boundary lies between S and the value (a boundary has 16
 //    digits, ending in 5; lying between them it would be a shorter or a closer candidate
 //    than S), so rounding S rounds the value the same way; except when S is a boundary
-//    itself (16 digits ending in 5), where only the exact path knows the side.
+//    itself (16 digits ending in 5), where the side of the value decides: found by exact
+//    integer arithmetic for values whose S has a decimal exponent within ±27 (about 1e-12 to
+//    1e43), else by the exact path, which also takes a value that is the boundary itself
+//    (fmt rounds such a tie to even).
 // Subnormal doubles have fewer significant bits: they take the exact path.
-DecimalDigits decimalDigits(double magnitude) {
-    if (magnitude < DBL_MIN) return exactDecimalDigits(magnitude);
-    DecimalDigits decimal = shortestDecimal(magnitude);
-    if (decimal.size <= kKept) {
-        std::fill(decimal.digits.begin() + static_cast<std::ptrdiff_t>(decimal.size),
-                  decimal.digits.begin() + static_cast<std::ptrdiff_t>(kKept), '0');
-        decimal.size = kKept;
-        return decimal;
+RoundedDecimal decimalDigits(double magnitude) {
+    if (magnitude < DBL_MIN) return wholeNumberOf(exactDecimalDigits(magnitude));
+    // The shortest decimal, significand x 10^exponent, from fmt's own Dragonbox (the one fmt
+    // writes for "{}"), without writing it as text; at most 17 digits.
+    const ShortestDecimal shortest = fmt::detail::dragonbox::to_decimal(magnitude);
+    std::uint64_t significand = shortest.significand;
+    long exponent = shortest.exponent;
+    while (significand % 10 == 0) {
+        significand /= 10;
+        ++exponent;
     }
-    if (decimal.size == kKept + 1 && decimal.digits[kKept] == '5') {
-        return exactDecimalDigits(magnitude);
+    const int size = fmt::detail::count_digits(significand);
+    RoundedDecimal rounded{.digits = significand, .pointPosition = size + exponent};
+    if (size <= kSignificantDigits) {
+        rounded.digits *= kPowersOfTen[static_cast<std::size_t>(kSignificantDigits - size)];
+        return rounded;
     }
-    const bool up = decimal.digits[kKept] >= '5';
-    decimal.size = kKept;
-    if (up && incrementDigits(decimal.digits.data(), kKept)) {  // 999... carried into a new digit
-        decimal.digits[0] = '1';
-        ++decimal.pointPosition;
+    // 16 or 17 digits: the 16th decides, unless it is the last and a 5: then the side of the
+    // value decides, and the exact path where the value is that decimal or too far from 1 to
+    // compare here.
+    const bool sixteen = size == kSignificantDigits + 1;
+    const std::uint64_t dropped = sixteen ? 10 : 100;
+    const std::uint64_t rest = significand % dropped;
+    bool up = rest * 2 >= dropped;
+    if (sixteen && rest == 5) {
+        const int side = sideOfDecimal(magnitude, significand, exponent);
+        if (side == 0) return wholeNumberOf(exactDecimalDigits(magnitude));
+        up = side > 0;
     }
-    return decimal;
+    rounded.digits = significand / dropped + (up ? 1 : 0);
+    if (rounded.digits == kWholeDigits) {  // 999... carried into a new digit
+        rounded.digits /= 10;
+        ++rounded.pointPosition;
+    }
+    return rounded;
+}
+
+void appendShortestDecimal(std::string& out, double value) {
+    if (!std::isfinite(value) || value == 0.0) {  // "inf", "nan", "0", "-0": as fmt writes them
+        fmt::format_to(std::back_inserter(out), FMT_COMPILE("{}"), value);
+        return;
+    }
+    const ShortestDecimal shortest = fmt::detail::dragonbox::to_decimal(std::fabs(value));
+    std::array<char, 20> digitText;
+    const auto size = static_cast<int>(
+        std::to_chars(digitText.begin(), digitText.end(), shortest.significand).ptr -
+        digitText.begin());
+    const std::string_view digits(digitText.data(), static_cast<std::size_t>(size));
+    // Fixed notation for a first digit from 10^-4 up to 10^15, as fmt chooses.
+    const int firstDigitExponent = shortest.exponent + size - 1;
+    std::array<char, 32> text;  // the longest: "-2.2250738585072014e-308"
+    char* next = text.data();
+    if (std::signbit(value)) *next++ = '-';
+    const auto put = [&next](std::string_view part) {
+        next = std::copy(part.begin(), part.end(), next);
+    };
+    if (firstDigitExponent < -4 || firstDigitExponent >= 16) {
+        *next++ = digits[0];
+        if (size > 1) {
+            *next++ = '.';
+            put(digits.substr(1));
+        }
+        *next++ = 'e';
+        *next++ = firstDigitExponent < 0 ? '-' : '+';
+        const int exponent = std::abs(firstDigitExponent);
+        if (exponent < 10) *next++ = '0';
+        next = std::to_chars(next, text.end(), exponent).ptr;
+    } else if (shortest.exponent >= 0) {  // 1234e5 -> 123400000
+        put(digits);
+        next = std::fill_n(next, shortest.exponent, '0');
+    } else if (const int integerDigits = size + shortest.exponent; integerDigits > 0) {
+        put(digits.substr(0, static_cast<std::size_t>(integerDigits)));  // 1234e-2 -> 12.34
+        *next++ = '.';
+        put(digits.substr(static_cast<std::size_t>(integerDigits)));
+    } else {  // 1234e-6 -> 0.001234
+        *next++ = '0';
+        *next++ = '.';
+        next = std::fill_n(next, -integerDigits, '0');
+        put(digits);
+    }
+    out.append(text.data(), static_cast<std::size_t>(next - text.data()));
 }
 
 }  // namespace aircoil

@@ -2,11 +2,24 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <string>
 
 namespace aircoil {
 
 // formatNumber writes every value through this many significant decimal digits.
 inline constexpr int kSignificantDigits = 15;
+
+// 10^0 to 10^19, every power of ten a std::uint64_t holds.
+inline constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
 
 // A positive value as significant decimal digits: value = 0.<digits> x 10^pointPosition.
 struct DecimalDigits {
@@ -17,16 +30,28 @@ struct DecimalDigits {
     void push(char digit) { digits[size++] = digit; }
 };
 
-// Adds one to the decimal digits [first, first + count); true when it carries out of them
-// (all were 9 and are now 0).
-bool incrementDigits(char* first, std::size_t count);
-
 // `magnitude` (finite, > 0) correctly rounded to kSignificantDigits digits: the exact path,
 // fmt's correctly rounded scientific notation.
 DecimalDigits exactDecimalDigits(double magnitude);
 
+// The same 15 digits as one whole number: value = digits x 10^(pointPosition − 15), with
+// digits from 10^14 to 10^15 − 1 (a value rounded up to a new digit has 10^14 and one more
+// place before the point).
+struct RoundedDecimal {
+    std::uint64_t digits = 0;
+    long pointPosition = 0;
+
+    friend bool operator==(const RoundedDecimal&, const RoundedDecimal&) = default;
+};
+
 // The same digits as exactDecimalDigits, most often found from the shortest decimal that
 // reads back as `magnitude`, which is several times faster. formatNumber uses this one.
-DecimalDigits decimalDigits(double magnitude);
+RoundedDecimal decimalDigits(double magnitude);
+
+// Appends the shortest decimal that reads back as `value`, exactly as fmt writes it for "{}":
+// the digits as they stand where the point falls among them or up to 4 zeros after it
+// ("20", "0.1598", "0.0001"), else one digit, the point and the rest with an exponent of at
+// least two digits ("1e+16", "1.5e-05", "-2.2250738585072014e-308").
+void appendShortestDecimal(std::string& out, double value);
 
 }  // namespace aircoil

@@ -1,15 +1,20 @@
-// decimalDigits finds the 15 significant digits from the shortest decimal where it can and
-// falls back to fmt's exactly rounded path where it cannot; both must give the same digits.
-// Compared where they could part: halves of the 15th digit, values whose shortest decimal
-// has 15 to 17 digits, carries into a new digit, powers of ten, the subnormal border and the
-// largest doubles, each with its neighbouring doubles.
+// decimalDigits finds the 15 significant digits from the shortest decimal where it can (and
+// the side of a 16-digit half by exact integer arithmetic) and falls back to fmt's exactly
+// rounded path where it cannot; both must give the same digits. Compared where they could
+// part: halves of the 15th digit, values whose shortest decimal has 15 to 17 digits, carries
+// into a new digit, powers of ten, the subnormal border and the largest doubles, each with its
+// neighbouring doubles. appendShortestDecimal must write what fmt writes for "{}".
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <string>
 
 #include "support/case_name.h"
@@ -23,6 +28,10 @@ using testing_support::CaseName;
 std::string asText(const DecimalDigits& decimal) {  // "0.<digits>e<pointPosition>"
     return "0." + std::string(decimal.digits.data(), decimal.size) + "e" +
            std::to_string(decimal.pointPosition);
+}
+
+std::string asText(const RoundedDecimal& decimal) {
+    return "0." + std::to_string(decimal.digits) + "e" + std::to_string(decimal.pointPosition);
 }
 
 std::string hex(double value) {
@@ -95,6 +104,88 @@ TEST(DecimalPaths, HalvesAtEveryExponentAgree) {
             expectPathsAgreeAround(value, 2);
             if (HasFailure()) return;
         }
+    }
+}
+
+// Halves of the 15th digit that a double holds exactly (a 16-digit decimal ending in 5 with
+// few enough significant bits), where fmt rounds the tie to even; and 16-digit halves across
+// the exponents the exact comparison covers and just beyond them.
+TEST(DecimalPaths, SixteenDigitHalvesAgree) {
+    for (const double exact : {1234567890123455.0, 1234567890123465.0, 999999999999999.5,
+                               100000000000000.25, 0.5000000000000005}) {
+        SCOPED_TRACE(hex(exact));
+        expectPathsAgreeAround(exact, 4);
+    }
+    std::mt19937_64 random(16);
+    for (int exponent = -40; exponent <= 45; ++exponent) {
+        for (int i = 0; i < 40; ++i) {
+            // A random 15-digit lead followed by a 5.
+            const auto lead = 100000000000000 + random() % 900000000000000;
+            const std::string text = std::to_string(lead) + "5e" + std::to_string(exponent);
+            SCOPED_TRACE(text);
+            expectPathsAgreeAround(std::strtod(text.c_str(), nullptr), 1);
+            if (HasFailure()) return;
+        }
+    }
+}
+
+std::string shortest(double value) {
+    std::string text;
+    appendShortestDecimal(text, value);
+    return text;
+}
+
+// Around the places where fmt changes its layout (a first digit at 10^-5/10^-4 and at
+// 10^15/10^16, exponents of one, two and three digits), at the ends of the range and at zero.
+TEST(ShortestDecimal, WritesWhatFmtWrites) {
+    const double edges[] = {1e-5,
+                            1e-4,
+                            0.00012345,
+                            1e15,
+                            1e16,
+                            123456789012345678.0,
+                            1e-10,
+                            1e-9,
+                            1e99,
+                            1e100,
+                            1e-100,
+                            1e-99,
+                            DBL_MIN,
+                            5e-324,
+                            DBL_MAX,
+                            0.1 + 0.2,
+                            20.0,
+                            1.5,
+                            13.207520636599641,
+                            1e22,
+                            1e23};
+    for (const double edge : edges) {
+        for (const double sign : {1.0, -1.0}) {
+            double value = sign * edge;
+            for (int step = 0; step < 4; ++step) value = std::nextafter(value, 0.0);
+            for (int step = 0; step < 9 && std::isfinite(value); ++step) {
+                EXPECT_EQ(shortest(value), fmt::format("{}", value)) << hex(value);
+                value = std::nextafter(value, sign * std::numeric_limits<double>::infinity());
+            }
+        }
+    }
+    for (const double special : {0.0, -0.0, std::numeric_limits<double>::infinity(),
+                                 -std::numeric_limits<double>::infinity(), std::nan("")}) {
+        EXPECT_EQ(shortest(special), fmt::format("{}", special));
+    }
+}
+
+// Random bit patterns (every exponent alike) and random values of the sizes coils have.
+TEST(ShortestDecimal, RandomValuesAsFmtWritesThem) {
+    std::mt19937_64 random(17);
+    std::uniform_real_distribution<double> exponent(-12.0, 12.0);
+    for (int i = 0; i < 200000; ++i) {
+        double value;
+        const std::uint64_t bits = random();
+        std::memcpy(&value, &bits, sizeof value);
+        if (i % 2 == 1) value = std::pow(10.0, exponent(random));
+        if (!std::isfinite(value)) continue;
+        ASSERT_EQ(shortest(value), fmt::format("{}", value)) << hex(value);
     }
 }
 

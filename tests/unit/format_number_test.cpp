@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "support/case_name.h"
+#include "text/decimal_digits.h"
 #include "text/format_number.h"
 
 namespace aircoil {
@@ -106,6 +108,68 @@ TEST(FormatNumber, NoTextForValuesWithoutDigits) {
     EXPECT_FALSE(formatNumber(std::numeric_limits<double>::infinity(), kLengthPattern));
     EXPECT_FALSE(formatNumber(-std::numeric_limits<double>::infinity(), kLengthPattern));
     EXPECT_FALSE(formatNumber(std::nan(""), kLengthPattern));
+}
+
+// The patterns' rule written out with decimal strings: the value's exactly rounded 15
+// digits (the exact path), rounded at the pattern's decimals with halves up, every integer
+// digit, the point, the fraction without zeros at its end; a minus unless nothing is left.
+std::string byTheRule(double value, const NumberPattern& pattern) {
+    std::string scaled = "0";  // the value x 10^decimals, rounded
+    if (value != 0.0) {
+        const DecimalDigits exact = exactDecimalDigits(std::fabs(value));
+        const std::string digits(exact.digits.data(), exact.size);
+        const long keep = exact.pointPosition + pattern.decimals;
+        if (keep <= 0) {
+            scaled = keep == 0 && digits[0] >= '5' ? "1" : "0";
+        } else if (keep >= static_cast<long>(digits.size())) {
+            scaled = digits + std::string(static_cast<std::size_t>(keep) - digits.size(), '0');
+        } else {
+            scaled = "0" + digits.substr(0, static_cast<std::size_t>(keep));
+            if (digits[static_cast<std::size_t>(keep)] >= '5') {
+                std::size_t i = scaled.size() - 1;
+                while (scaled[i] == '9') scaled[i--] = '0';
+                ++scaled[i];
+            }
+        }
+    }
+    const auto decimals = static_cast<std::size_t>(pattern.decimals);
+    if (scaled.size() < decimals + 1) scaled.insert(0, decimals + 1 - scaled.size(), '0');
+    std::string integer = scaled.substr(0, scaled.size() - decimals);
+    std::string fraction = scaled.substr(scaled.size() - decimals);
+    integer.erase(0, integer.find_first_not_of('0') == std::string::npos
+                         ? integer.size()
+                         : integer.find_first_not_of('0'));
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    const bool minus = std::signbit(value) && !(integer.empty() && fraction.empty());
+    return std::string(pattern.prefix) + (minus ? "-" : "") + integer + "." + fraction +
+           std::string(pattern.suffix);
+}
+
+// Values of every size, and values at and beside the halves of each pattern's last decimal,
+// where rounding to 15 digits first can move a value onto a half (0.12345 is held as
+// 0.1234499999999999986...: its 15 digits end in 5, and the pattern rounds that up).
+TEST(FormatNumber, FollowsTheRuleForAnyValue) {
+    const NumberPattern* const patterns[] = {kL, kA, kT, kR, kG};
+    std::mt19937_64 random(5);
+    std::uniform_real_distribution<double> exponent(-14.0, 22.0);
+    std::uniform_int_distribution<long> whole(0, 99'999'999);
+    for (int i = 0; i < 100000; ++i) {
+        const NumberPattern& pattern = *patterns[i % 5];
+        double value = std::pow(10.0, exponent(random));
+        if (i % 3 == 1) {  // a half of the last decimal, or the double next to one
+            value = (static_cast<double>(whole(random) >> (i % 20)) + 0.5) /
+                    std::pow(10.0, pattern.decimals);
+            for (int step = static_cast<int>(random() % 7); step > 3; --step) {
+                value = std::nextafter(value, 0.0);
+            }
+            for (int step = static_cast<int>(random() % 7); step > 3; --step) {
+                value = std::nextafter(value, 1e300);
+            }
+        }
+        if (i % 2 == 1) value = -value;
+        ASSERT_EQ(formatNumber(value, pattern), byTheRule(value, pattern))
+            << std::hexfloat << value;
+    }
 }
 
 struct PatternCase {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "commands/turns_command.h"
+#include "commands/turns_estimate.h"
 #include "model/coil_model.h"
 #include "support/case_name.h"
 
@@ -159,6 +160,44 @@ TEST(TurnsAtTheMeeting, StepSideDecidesTheForm) {
     EXPECT_GT(exactTurns(std::nextafter(kAtMeeting, kInf)), 10.0);
     EXPECT_GT(exactTurns(kPastMeeting * 1.0001), std::nextafter(10.0, kInf));
 }
+
+// The first estimate the search starts from (turns_estimate.h) lies close to the exact turns
+// for coils of ordinary proportions in both forms; a wrong table would leave the answers right
+// but send every search the long way.
+struct EstimateCase {
+    std::string name;
+    double coilDiameter, wireDiameter, target;
+
+    friend void PrintTo(const EstimateCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class TurnsEstimate : public testing::TestWithParam<EstimateCase> {};
+
+TEST_P(TurnsEstimate, LiesNearTheExactTurns) {
+    const EstimateCase& c = GetParam();
+    const std::optional<TurnsAnswer> answer = solveTurns(c.coilDiameter, c.wireDiameter, c.target);
+    ASSERT_TRUE(answer);
+    const std::optional<double> reference =
+        referenceTarget(c.coilDiameter, c.wireDiameter, c.target);
+    ASSERT_TRUE(reference);
+    const bool rational = 2.0 * answer->exact.length <= c.coilDiameter;
+    EXPECT_EQ(rational, *reference <= referenceAtMeeting());
+    const double turns =
+        estimatedRatio(*reference, rational) * (c.coilDiameter / 2.0 / c.wireDiameter);
+    EXPECT_NEAR(turns / answer->exact.turns, 1.0, 1e-4) << turns << " for " << answer->exact.turns;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Estimates, TurnsEstimate, testing::Values(
+    EstimateCase{"short_coil_few_turns", 20, 1, 0.05},
+    EstimateCase{"short_coil_near_the_meeting", 20, 1, 1.0},
+    EstimateCase{"very_short_coil", 100, 0.1, 1e-3},
+    EstimateCase{"long_coil", 20, 1, 10},
+    EstimateCase{"long_coil_just_past_the_meeting", 20, 1, 1.2},
+    EstimateCase{"very_long_coil", 5, 0.05, 1000},
+    EstimateCase{"small_coil_in_micrometres", 2e-3, 1e-4, 1e-9}),
+    CaseName());
+// clang-format on
 
 struct RefusedCase {
     std::string name;
