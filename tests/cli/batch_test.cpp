@@ -22,6 +22,7 @@
 namespace aircoil {
 namespace {
 
+using testing_support::cleanEnvironment;
 using testing_support::ProgramRun;
 using namespace std::string_literals;
 
@@ -36,14 +37,6 @@ std::string fieldCount(std::size_t fields) {
     return "欄が " + std::to_string(fields) + " 個です。3 個（コイルの直径、線径、巻数）必要です";
 }
 const std::string kTooLong = "65536 バイトを超えています";
-
-std::vector<std::string> cleanEnvironment(std::vector<std::string> variables = {}) {
-    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
-        if (const char* value = std::getenv(name))
-            variables.push_back(std::string(name) + "=" + value);
-    }
-    return variables;
-}
 
 // A scratch file holding `text`, removed at the end of the test.
 class InputFile {

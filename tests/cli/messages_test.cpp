@@ -25,6 +25,7 @@
 namespace aircoil {
 namespace {
 
+using testing_support::cleanEnvironment;
 using testing_support::ProgramRun;
 
 // Where standard input comes from.
@@ -171,15 +172,6 @@ const std::vector<MessageCase> kCases = {
 
 // Messages no input reaches: nothing the program calls throws anything but a std::exception.
 const std::set<std::string_view> kUnreachable = {"internal_failure_unknown"};
-
-// The sanitizer build's settings pass through every environment, however clean.
-std::vector<std::string> cleanEnvironment(std::vector<std::string> variables) {
-    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
-        if (const char* value = std::getenv(name))
-            variables.push_back(std::string(name) + "=" + value);
-    }
-    return variables;
-}
 
 // A pseudo-terminal on which `typed` is already typed (a Ctrl+D in it ends the input), for
 // standard input; its path is the input to open.

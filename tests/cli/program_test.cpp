@@ -25,18 +25,10 @@ std::string caseName(const testing::TestParamInfo<Case>& param) {
     return std::string(param.param.name);
 }
 
+using testing_support::cleanEnvironment;
 using testing_support::ProgramRun;
 
 const std::string kWarningLine = "ゼロ以上再入力\n";
-
-// The sanitizer build's settings pass through every environment, however clean.
-std::vector<std::string> cleanEnvironment(std::vector<std::string> variables) {
-    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
-        if (const char* value = std::getenv(name))
-            variables.push_back(std::string(name) + "=" + value);
-    }
-    return variables;
-}
 
 ProgramRun run(const std::vector<std::string>& arguments,
                const std::vector<std::string>& environment = cleanEnvironment({})) {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -90,6 +91,14 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
         run.coreDumped = WCOREDUMP(status);
     }
     return run;
+}
+
+std::vector<std::string> cleanEnvironment(std::vector<std::string> variables) {
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        if (const char* value = std::getenv(name))
+            variables.push_back(std::string(name) + "=" + value);
+    }
+    return variables;
 }
 
 std::vector<std::string> environmentWithout(const std::vector<std::string>& names) {

@@ -24,6 +24,10 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
                       const std::vector<std::string>& environment,
                       const std::string& input = "/dev/null", const std::string& output = "");
 
+// `variables` and the sanitizers' settings of this process (ASAN_OPTIONS, LSAN_OPTIONS,
+// UBSAN_OPTIONS), which pass through every environment a test gives, however clean.
+std::vector<std::string> cleanEnvironment(std::vector<std::string> variables = {});
+
 // The environment of this process, less the variables named.
 std::vector<std::string> environmentWithout(const std::vector<std::string>& names);
 

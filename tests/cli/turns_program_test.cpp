@@ -25,18 +25,11 @@
 namespace aircoil {
 namespace {
 
+using testing_support::cleanEnvironment;
 using testing_support::ProgramRun;
 
 const std::string kWarningLine = "ゼロ以上再入力\n";
 const std::string kRefusedRow = "\t\t\t\t\t\t\t";
-
-std::vector<std::string> cleanEnvironment(std::vector<std::string> variables = {}) {
-    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
-        if (const char* value = std::getenv(name))
-            variables.push_back(std::string(name) + "=" + value);
-    }
-    return variables;
-}
 
 ProgramRun run(const std::vector<std::string>& arguments, const std::string& input = "") {
     char path[] = "/tmp/aircoil-turns-XXXXXX";
