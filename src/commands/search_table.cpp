@@ -1,6 +1,6 @@
 #include "commands/search_table.h"
 
-#include <fmt/format.h>
+#include <fmt/compile.h>
 
 #include <iterator>
 
@@ -14,7 +14,7 @@ void appendNumber(std::string& out, const std::optional<double>& value) {
 }  // namespace
 
 void appendShortestNumber(std::string& out, double value) {
-    fmt::format_to(std::back_inserter(out), "{}", value);
+    fmt::format_to(std::back_inserter(out), FMT_COMPILE("{}"), value);
 }
 
 std::string searchRowText(const PrintLine& row) {

@@ -1,12 +1,10 @@
 #include "commands/turns_table.h"
 
-#include <fmt/format.h>
-
 #include <cstdint>
-#include <iterator>
 #include <optional>
 
 #include "commands/search_table.h"
+#include "text/decimal_digits.h"
 #include "text/format_number.h"
 
 namespace aircoil {
@@ -95,7 +93,7 @@ void appendWholeNumber(std::string& out, double whole) {
         out.append(first, end);
         return;
     }
-    fmt::format_to(std::back_inserter(out), "{:.0f}", whole);
+    appendWholeDigits(out, whole);
 }
 
 }  // namespace aircoil

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 namespace aircoil {
 
@@ -24,6 +25,10 @@ bool incrementDigits(char* first, std::size_t count);
 // `magnitude` (finite, > 0) correctly rounded to kSignificantDigits digits: the exact path,
 // fmt's correctly rounded scientific notation.
 DecimalDigits exactDecimalDigits(double magnitude);
+
+// Appends every decimal digit of `whole` (finite, >= 0, a whole number): what fmt writes for
+// "{:.0f}", exact also where the double is far above 2^53 ("1e300" has 301 digits).
+void appendWholeDigits(std::string& out, double whole);
 
 // The same digits as exactDecimalDigits, most often found from the shortest decimal that
 // reads back as `magnitude`, which is several times faster. formatNumber uses this one.
