@@ -27,10 +27,10 @@ while(verified_log_files)
 endwhile()
 
 set(size_options -Oz -flto)
-# The core neither throws to a caller nor catches (its errors are values), and the module has
-# no catching anyway (emscripten's default): without exceptions what the C++ library would throw
-# (a string beyond its largest size, say) aborts directly, as a throw does here today, and
-# neither the throwing machinery nor the type information it needs is in the module.
+# The core neither throws to a caller nor catches (its errors are values), and the module could
+# not catch anyway (emscripten's default): without exceptions what the C++ library would throw
+# (a string beyond its largest size, say) aborts where it is, and neither the throwing
+# machinery nor the type information it needs is in the module.
 set(cxx_size_options ${size_options} -fno-exceptions -fno-rtti)
 # No contraction anywhere: the multiply-adds the desktop fuses are written out in log_fma.cpp.
 foreach(target aircoil_core aircoil_core_api)
