@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <optional>
+
+#include <fast_float/fast_float.h>
 
 #include "text/format_number.h"
 
@@ -20,13 +21,17 @@ constexpr std::size_t kPlainLabelLength = 10;  // longer labels are written with
 constexpr int kMostDecadeTicks = 8;
 constexpr double kHuge = std::numeric_limits<double>::max();
 
-// 10^exponent rounded once to the nearest double, read from its decimal text: the C libraries'
-// pow may be an ulp off for some exponents, and not the same ulp on every platform, which
-// would give the desktop and the page different axis ends.
+// 10^exponent rounded once to the nearest double (infinity above the largest, zero below the
+// smallest), read from its decimal text: the C libraries' pow may be an ulp off for some
+// exponents, and not the same ulp on every platform, which would give the desktop and the page
+// different axis ends. Read by fast_float, the reader readNumber uses, rather than strtod, whose
+// long double arithmetic would add its own code to the page's WebAssembly core.
 double powerOfTen(int exponent) {
-    char text[16];
-    std::snprintf(text, sizeof text, "1e%d", exponent);
-    return std::strtod(text, nullptr);
+    std::array<char, 16> text{'1', 'e'};
+    const auto written = std::to_chars(text.data() + 2, text.data() + text.size(), exponent);
+    double value = 0.0;
+    fast_float::from_chars(text.data(), written.ptr, value);
+    return value;
 }
 
 // The exponent k with 10^k <= x < 10^(k+1), for x > 0.

@@ -1,8 +1,7 @@
 #include "chart/scene_json.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "text/json_writer.h"
@@ -21,7 +20,9 @@ double pixels(double value) {
 }
 
 std::string colour(layout::Rgb rgb) {
-    return fmt::format("#{:02x}{:02x}{:02x}", rgb.red, rgb.green, rgb.blue);
+    std::string text = "#";
+    for (const std::uint8_t channel : {rgb.red, rgb.green, rgb.blue}) appendHexByte(text, channel);
+    return text;
 }
 
 std::string_view formName(CoilRegime regime) {

@@ -1,14 +1,12 @@
 #include "commands/turns_table.h"
 
-#include <fmt/format.h>
-
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <iterator>
 #include <optional>
 
 #include "commands/search_table.h"
+#include "text/decimal_digits.h"
 #include "text/format_number.h"
 
 namespace aircoil {
@@ -92,7 +90,7 @@ void appendWholeNumber(std::string& out, double whole) {
         out.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
         return;
     }
-    fmt::format_to(std::back_inserter(out), "{:.0f}", whole);
+    appendWholeDigits(out, whole);
 }
 
 }  // namespace aircoil

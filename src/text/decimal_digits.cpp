@@ -11,18 +11,22 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
-// The shortest decimal comes from fmt's Dragonbox, an internal interface of fmt
-// (fmt::detail::dragonbox::to_decimal returning decimal_fp<double>, and count_digits), checked
-// with fmt 9.1.
-// Another version must be checked again (tests/unit/decimal_digits_test.cpp compares the two
-// paths) before the range here is widened.
-// appendShortestDecimal lays the digits out as fmt 9's "{}" does (fmt/format.h, do_write_float
-// with default specifications); tests/unit/decimal_digits_test.cpp compares the two.
+// The digits come from fmt's own generators, internal interfaces of fmt checked with fmt 9.1:
+// the shortest decimal from its Dragonbox (fmt::detail::dragonbox::to_decimal returning
+// decimal_fp<double>, and count_digits), the exactly rounded ones from the generator its
+// "{:.14e}" and "{:.0f}" write through (fmt::detail::format_float). Called directly, they give
+// the digits without the text around them, and without the rest of fmt's formatter for
+// floating point (its hexadecimal form goes through snprintf, whose code the page's
+// WebAssembly core would carry). appendShortestDecimal lays the shortest digits out as fmt 9's
+// "{}" does (fmt/format.h, do_write_float with default specifications).
+// Another version must be checked again (tests/unit/decimal_digits_test.cpp compares the paths
+// with each other and with fmt's own formatting) before the range here is widened.
 #if !defined(FMT_VERSION) || FMT_VERSION < 90000 || FMT_VERSION >= 100000
-#error "decimal_digits.cpp uses fmt 9's internal dragonbox::to_decimal: check it with this fmt"
+#error "decimal_digits.cpp uses fmt 9's internal digit generators: check them with this fmt"
 #endif
 
 namespace aircoil {
@@ -32,12 +36,23 @@ using ShortestDecimal = decltype(fmt::detail::dragonbox::to_decimal(0.0));
 static_assert(std::is_same_v<ShortestDecimal, fmt::detail::dragonbox::decimal_fp<double>>);
 static_assert(std::is_same_v<decltype(ShortestDecimal::significand), std::uint64_t>);
 static_assert(std::is_same_v<decltype(ShortestDecimal::exponent), int>);
+using FloatSpecs = fmt::detail::float_specs;
+using FloatFormat = fmt::detail::float_format;
+static_assert(std::is_same_v<decltype(&fmt::detail::format_float<double>),
+                             int (*)(double, int, FloatSpecs, fmt::detail::buffer<char>&)>);
 
-long exponentOf(std::string_view exponentText) {  // "+300", "-05"
-    long exponent = 0;
-    const char* first = exponentText.data() + (exponentText.front() == '+' ? 1 : 0);
-    std::from_chars(first, exponentText.data() + exponentText.size(), exponent);
-    return exponent;
+constexpr auto kKept = static_cast<std::size_t>(kSignificantDigits);
+
+// The exactly rounded digits of `value` (finite, >= 0) that fmt writes with the format and
+// precision of a format string ("{:.14e}": exp and 15 digits, one more than written after the
+// point; "{:.0f}": fixed and 0), into `digits`; answers the power of ten of the last digit.
+// As fmt's formatter calls it: its trailing zeros kept in the scientific form (the formatter
+// keeps them where a precision is given), never removed from the fixed one.
+int exactDigits(double value, FloatFormat format, int precision, fmt::memory_buffer& digits) {
+    FloatSpecs specs{};
+    specs.format = format;
+    specs.showpoint = format == FloatFormat::exp;
+    return fmt::detail::format_float(value, precision, specs, digits);
 }
 
 constexpr std::uint64_t kWholeDigits = kPowersOfTen[kSignificantDigits];  // one digit too many
@@ -84,18 +99,21 @@ int sideOfDecimal(double value, std::uint64_t s, long exponent) {
 
 DecimalDigits exactDecimalDigits(double magnitude) {
     // Exactly rounded and independent of the C locale (a Japanese or German desktop must
-    // still see a point): "d.dddddddddddddde±x".
-    std::array<char, 40> buffer{};
-    const auto result = fmt::format_to_n(buffer.data(), buffer.size(), FMT_STRING("{:.{}e}"),
-                                         magnitude, kSignificantDigits - 1);
-    const std::string_view text(buffer.data(), result.size);
-    const std::size_t e = text.find('e');
+    // still see a point): the digits of "d.dddddddddddddde±x", as fmt writes them.
+    fmt::memory_buffer digits;
+    const int lastExponent = exactDigits(magnitude, FloatFormat::exp, kSignificantDigits, digits);
     DecimalDigits decimal;
-    for (char c : text.substr(0, e)) {
-        if (c != '.') decimal.push(c);
-    }
-    decimal.pointPosition = exponentOf(text.substr(e + 1)) + 1;
+    for (const char digit : digits) decimal.push(digit);
+    decimal.pointPosition = lastExponent + static_cast<long>(digits.size());
+    while (decimal.size < kKept) decimal.push('0');  // the zeros "{:.14e}" writes after them
     return decimal;
+}
+
+void appendWholeDigits(std::string& out, double whole) {
+    fmt::memory_buffer digits;
+    const int lastExponent = exactDigits(whole, FloatFormat::fixed, 0, digits);
+    out.append(digits.data(), digits.size());
+    out.append(static_cast<std::size_t>(std::max(lastExponent, 0)), '0');
 }
 
 // For a normal double the shortest decimal S lies within half an ulp of the value (at most

@@ -43,6 +43,9 @@ struct RoundedDecimal {
 
     friend bool operator==(const RoundedDecimal&, const RoundedDecimal&) = default;
 };
+// Appends every decimal digit of `whole` (finite, >= 0, a whole number): what fmt writes for
+// "{:.0f}", exact also where the double is far above 2^53 ("1e300" has 301 digits).
+void appendWholeDigits(std::string& out, double whole);
 
 // The same digits as exactDecimalDigits, most often found from the shortest decimal that
 // reads back as `magnitude`, which is several times faster. formatNumber uses this one.

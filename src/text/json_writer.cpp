@@ -1,10 +1,11 @@
 #include "text/json_writer.h"
 
-#include <fmt/format.h>
+#include <fmt/compile.h>
 
 #include <cmath>
 #include <iterator>
 #include <optional>
+#include <string_view>
 
 #include "text/utf8.h"
 
@@ -26,7 +27,8 @@ void appendEscaped(std::string& out, std::string_view text) {
             out += '\\';
             out += static_cast<char>(c);
         } else if (c < 0x20) {
-            fmt::format_to(std::back_inserter(out), "\\u{:04x}", static_cast<unsigned>(c));
+            out += "\\u00";
+            appendHexByte(out, static_cast<std::uint8_t>(c));
         } else {
             out += text.substr(0, decoded->length);
         }
@@ -35,6 +37,12 @@ void appendEscaped(std::string& out, std::string_view text) {
 }
 
 }  // namespace
+
+void appendHexByte(std::string& out, std::uint8_t byte) {
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    out += kDigits[byte >> 4U];
+    out += kDigits[byte & 0xFU];
+}
 
 void JsonWriter::separate() {
     if (out_.empty()) return;
@@ -81,7 +89,7 @@ JsonWriter& JsonWriter::value(std::string_view text) {
 JsonWriter& JsonWriter::value(double number) {
     separate();
     if (std::isfinite(number)) {
-        fmt::format_to(std::back_inserter(out_), "{}", number);
+        fmt::format_to(std::back_inserter(out_), FMT_COMPILE("{}"), number);
     } else {
         out_ += "null";
     }

@@ -3,10 +3,15 @@
 // JSON text written piece by piece, for what crosses from the core to the page: compact (no
 // blank between tokens), members in the order they are written.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace aircoil {
+
+// `byte` as two lower-case hexadecimal digits, as a JSON escape ("\u001f") and a colour in a
+// style sheet ("#d8e4f8") write it.
+void appendHexByte(std::string& out, std::uint8_t byte);
 
 class JsonWriter {
 public:

@@ -27,10 +27,14 @@ struct NumberPattern {
     }
 };
 
-// A pattern fixed in the program's source: one without a digit field does not compile.
+// Not constexpr, so that fixedPattern reaching it stops the compilation, naming it.
+inline void digitPatternWithoutADigitField() {}
+
+// A pattern fixed in the program's source: one without a digit field does not compile (also
+// where the core is built without exceptions, for the page).
 consteval NumberPattern fixedPattern(std::string_view text) {
     const std::optional<NumberPattern> pattern = NumberPattern::parse(text);
-    if (!pattern) throw "digit pattern without a digit field";
+    if (!pattern) digitPatternWithoutADigitField();
     return *pattern;
 }
 

@@ -4,6 +4,8 @@
 // part: halves of the 15th digit, values whose shortest decimal has 15 to 17 digits, carries
 // into a new digit, powers of ten, the subnormal border and the largest doubles, each with its
 // neighbouring doubles. appendShortestDecimal must write what fmt writes for "{}".
+// The exact paths call fmt's digit generator directly: they must give what fmt's own
+// "{:.14e}" and "{:.0f}" write.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -40,6 +42,17 @@ std::string hex(double value) {
     return buffer;
 }
 
+// fmt's "{:.14e}" of `value` in the form of asText.
+std::string asFmtWritesIt(double value) {
+    const std::string text = fmt::format("{:.{}e}", value, kSignificantDigits - 1);
+    const std::size_t e = text.find('e');
+    std::string digits;
+    for (const char c : text.substr(0, e)) {
+        if (c != '.') digits += c;
+    }
+    return "0." + digits + "e" + std::to_string(std::stol(text.substr(e + 1)) + 1);
+}
+
 // Both paths on `value` and on the `reach` doubles either side of it (those still finite
 // and above zero).
 void expectPathsAgreeAround(double value, int reach) {
@@ -54,6 +67,7 @@ void expectPathsAgreeAround(double value, int reach) {
         if (x <= 0) continue;
         const DecimalDigits exact = exactDecimalDigits(x);
         ASSERT_EQ(exact.size, static_cast<std::size_t>(kSignificantDigits)) << hex(x);
+        EXPECT_EQ(asText(exact), asFmtWritesIt(x)) << hex(x);
         EXPECT_EQ(asText(decimalDigits(x)), asText(exact)) << hex(x);
     }
 }
@@ -125,6 +139,23 @@ TEST(DecimalPaths, SixteenDigitHalvesAgree) {
             SCOPED_TRACE(text);
             expectPathsAgreeAround(std::strtod(text.c_str(), nullptr), 1);
             if (HasFailure()) return;
+        }
+    }
+}
+
+// Every digit of whole doubles as fmt's "{:.0f}" writes them, at every binary exponent up to
+// the largest double: a single bit, two bits, all 53 bits and a scattered significand.
+TEST(WholeDigits, AsFmtWritesThemAtEveryExponent) {
+    std::string digits;
+    appendWholeDigits(digits, 0.0);
+    EXPECT_EQ(digits, "0");
+    for (int exponent = 0; exponent <= 1023; ++exponent) {
+        for (const double significand : {1.0, 1.5, 2.0 - 0x1p-52, 1.2345678901234567}) {
+            const double whole = std::ldexp(significand, exponent);
+            if (whole != std::floor(whole)) continue;
+            digits.clear();
+            appendWholeDigits(digits, whole);
+            ASSERT_EQ(digits, fmt::format("{:.0f}", whole)) << hex(whole);
         }
     }
 }

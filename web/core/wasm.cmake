@@ -27,9 +27,14 @@ while(verified_log_files)
 endwhile()
 
 set(size_options -Oz -flto)
+# The core neither throws to a caller nor catches (its errors are values), and the module could
+# not catch anyway (emscripten's default): without exceptions what the C++ library would throw
+# (a string beyond its largest size, say) aborts where it is, and neither the throwing
+# machinery nor the type information it needs is in the module.
+set(cxx_size_options ${size_options} -fno-exceptions -fno-rtti)
 # No contraction anywhere: the multiply-adds the desktop fuses are written out in log_fma.cpp.
 foreach(target aircoil_core aircoil_core_api)
-  target_compile_options(${target} PRIVATE ${size_options} -ffp-contract=off)
+  target_compile_options(${target} PRIVATE ${cxx_size_options} -ffp-contract=off)
 endforeach()
 
 # The library's table for log, compiled as the library compiles it (without its hidden
@@ -40,7 +45,7 @@ target_compile_options(aircoil_log_data PRIVATE ${size_options})
 
 add_executable(aircoil_wasm core/log_fma.cpp)
 target_include_directories(aircoil_wasm PRIVATE ${AIRCOIL_MUSL_MATH})
-target_compile_options(aircoil_wasm PRIVATE ${size_options} -ffp-contract=off)
+target_compile_options(aircoil_wasm PRIVATE ${cxx_size_options} -ffp-contract=off)
 target_link_libraries(aircoil_wasm PRIVATE aircoil_core_api aircoil_log_data)
 # A module without JavaScript glue and without main: the page calls the exported functions.
 # emmalloc, the smaller allocator, saves 2 KB of the page's gzip budget (the core allocates

@@ -10,8 +10,12 @@ foreach(library fmt fast_float)
   file(CREATE_LINK ${AIRCOIL_${library}_HEADERS}/${library} ${AIRCOIL_WASM_INCLUDE}/${library} SYMBOLIC)
 endforeach()
 
-# The same target name as the desktop's fmt package; formatting without locales.
+# The same target name as the desktop's fmt package; formatting without locales. The module is
+# built without exceptions (core/wasm.cmake): where fmt would throw a format_error it traps, as
+# a throw without a catch does, instead of building the error it would otherwise still make.
 add_library(fmt::fmt-header-only INTERFACE IMPORTED)
 target_include_directories(fmt::fmt-header-only SYSTEM INTERFACE ${AIRCOIL_WASM_INCLUDE})
 target_compile_definitions(fmt::fmt-header-only INTERFACE FMT_HEADER_ONLY=1 FMT_STATIC_THOUSANDS_SEPARATOR=1)
+# (An option, not a definition: CMake passes no function-like macro as a definition.)
+target_compile_options(fmt::fmt-header-only INTERFACE "-DFMT_THROW(error)=__builtin_trap()")
 set(AIRCOIL_FAST_FLOAT_INCLUDE ${AIRCOIL_WASM_INCLUDE})
