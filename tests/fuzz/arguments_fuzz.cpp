@@ -51,6 +51,18 @@ bool within(std::string_view part, std::span<const std::string_view> arguments) 
     return false;
 }
 
+// Only --lang options, "--lang=xx" or "--lang" and its value: what the window takes.
+bool onlyLanguageOptions(std::span<const std::string_view> arguments) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == "--lang") {
+            ++i;
+        } else if (!arguments[i].starts_with("--lang=")) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -73,7 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const auto& invocation = std::get<cli::Invocation>(parsed);
-    require(invocation.mode != cli::Mode::Window || arguments.empty());
+    // The window opens for no arguments, or for a language alone.
+    require(invocation.mode != cli::Mode::Window || onlyLanguageOptions(arguments));
+    require(invocation.mode != cli::Mode::Window || arguments.empty() ||
+            invocation.language.has_value());
     // The texts are views into the arguments themselves.
     require(within(invocation.coil.coilDiameter, arguments));
     require(within(invocation.coil.wireDiameter, arguments));
