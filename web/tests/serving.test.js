@@ -48,7 +48,9 @@ describe('compression', () => {
   // The module is dense code with few repeated strings: brotli's best leaves about 53 % of it,
   // where it leaves a quarter of the texts.
   test('the texts are sent compressed to well under half their size, the module to under 60 %', async () => {
-    for (const [file, share] of [['index.html', 0.5], ['aircoil.css', 0.5], ['core.js', 0.5], ['aircoil.wasm', 0.6]]) {
+    /** @type {[string, number][]} */
+    const shares = [['index.html', 0.5], ['aircoil.css', 0.5], ['core.js', 0.5], ['aircoil.wasm', 0.6]];
+    for (const [file, share] of shares) {
       const answer = await get(file, 'br, gzip');
       assert.ok(answer.body.length < readFileSync(join(site, file)).length * share, file);
     }
