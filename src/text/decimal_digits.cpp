@@ -22,7 +22,7 @@
 // the digits without the text around them, and without the rest of fmt's formatter for
 // floating point (its hexadecimal form goes through snprintf, whose code the page's
 // WebAssembly core would carry). appendShortestDecimal lays the shortest digits out as fmt 9's
-// "{}" does (fmt/format.h, do_write_float with default specifications).
+// "{}" does (fmt/format.h, do_write_float with no format options).
 // Another version must be checked again (tests/unit/decimal_digits_test.cpp compares the paths
 // with each other and with fmt's own formatting) before the range here is widened.
 #if !defined(FMT_VERSION) || FMT_VERSION < 90000 || FMT_VERSION >= 100000
