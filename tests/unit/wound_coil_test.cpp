@@ -88,7 +88,7 @@ std::vector<ReferenceRow> referenceRows() {
     for (std::string line; std::getline(file, line);) {
         if (line.empty() || line.front() == '#') continue;
         std::istringstream fields(line);
-        ReferenceRow row{.text = line};
+        ReferenceRow row{.size = {}, .figures = {}, .text = line};
         fields >> row.size.coilDiameter >> row.size.wireDiameter >> row.size.turns >>
             row.size.copperDiameter >> row.size.pitch >> row.figures.length >>
             row.figures.microhenries >> row.figures.wireLength >> row.figures.ohms;

@@ -42,7 +42,9 @@ void expectAnswerRules(const WoundWinding& winding, double target) {
     EXPECT_GE(exact, 1.0);
     EXPECT_LE(exact, n);
     EXPECT_GE(answer.exact.microhenries, target);
-    if (exact > 1.0) EXPECT_LT(figureAt(winding, std::nextafter(exact, 0.0)), target);
+    if (exact > 1.0) {
+        EXPECT_LT(figureAt(winding, std::nextafter(exact, 0.0)), target);
+    }
 }
 
 constexpr WoundWinding kTwentyMillimetreFormer{20, 1, 1, 1};
