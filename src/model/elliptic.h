@@ -11,6 +11,7 @@ namespace aircoil {
 // The differences are returned as such, each a sum of terms of one sign, so that a caller never
 // subtracts two nearly equal values:
 //   kMinusE   K − E
+//   kMinusEOverKSquared  (K − E) / k², which keeps its digits where k² underflows
 //   eMinusOne E − 1           (E lies in [1, π/2])
 //   eMinusK   E − k
 // All from two arithmetic–geometric means, AGM(1, k') for K and K − E and AGM(1, k) for E − 1
@@ -19,6 +20,7 @@ namespace aircoil {
 struct EllipticIntegrals {
     double k;        // K(k), the first kind
     double kMinusE;  // K(k) − E(k)
+    double kMinusEOverKSquared;
     double eMinusOne;
     double eMinusK;
 };

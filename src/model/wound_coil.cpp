@@ -40,9 +40,9 @@ double nagaokaCoefficient(double diameter, double length) {
     const double k = diameter / hypotenuse;
     const double kPrime = length / hypotenuse;
     const EllipticIntegrals integrals = completeEllipticIntegrals(k, kPrime);
-    // (k'/k)² = (l/D)², and both terms of the sum are positive.
-    const double ratio = length / diameter;
-    const double sum = ratio * ratio * integrals.kMinusE + integrals.eMinusK;
+    // (k'/k)²·(K − E) as k'²·((K − E)/k²), which neither overflows nor underflows for a coil
+    // far longer than wide; both terms of the sum are positive.
+    const double sum = kPrime * kPrime * integrals.kMinusEOverKSquared + integrals.eMinusK;
     return 4.0 * sum / (3.0 * kPi * kPrime);
 }
 

@@ -74,6 +74,15 @@ TEST(WoundTurns, TargetsAtAndAroundWholeTurns) {
     }
 }
 
+TEST(WoundTurns, HugeTargetsAreReached) {
+    // Coils some 1e300 times longer than wide: the figure stays finite (no square of l/D is
+    // formed), so such targets have answers.
+    for (const double target : {1e100, 1e200, 1e300}) {
+        SCOPED_TRACE(target);
+        expectAnswerRules(kTwentyMillimetreFormer, target);
+    }
+}
+
 TEST(WoundTurns, OneTurnAlreadyReaches) {
     const auto answer = std::get<TurnsAnswer>(solveWoundTurns(kTwentyMillimetreFormer, 1e-6));
     EXPECT_EQ(answer.whole.turns, 1);
