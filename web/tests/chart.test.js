@@ -12,7 +12,7 @@ import { pathToFileURL } from 'node:url';
 import { decodePng } from './png.js';
 import { dismissWarnings, launchBrowser, openPage, printedRows, startServer, site, typeInto } from './support.js';
 
-const { instantiateCore } = await import(pathToFileURL(join(site, 'aircoil.js')).href);
+const { instantiateCore } = await import(pathToFileURL(join(site, 'core.js')).href);
 const WINDOW_WIDTH = 972;
 
 const CASES = [

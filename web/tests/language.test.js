@@ -9,7 +9,8 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { setTimeout as delay } from 'node:timers/promises';
-import { readLanguage, withLanguage } from '../page/address.js';
+import { readLanguage } from '../page/address_keys.js';
+import { withLanguage } from '../page/address.js';
 import { decodePng } from './png.js';
 import { dismissWarnings, layout, openPage, printedRows, values, watchProblems, windowPainted, withBrowserAndSite } from './support.js';
 

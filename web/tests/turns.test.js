@@ -11,7 +11,7 @@ import { pathToFileURL } from 'node:url';
 import { AxeBuilder } from '@axe-core/playwright';
 import { dismissWarnings, layout, openPage, site, values, windowPainted, withBrowserAndSite } from './support.js';
 
-const { PATTERN, instantiateCore } = await import(pathToFileURL(join(site, 'aircoil.js')).href);
+const { PATTERN, instantiateCore } = await import(pathToFileURL(join(site, 'core.js')).href);
 const core = await instantiateCore(readFileSync(join(site, 'aircoil.wasm')));
 const TEXTS = layout().turnsWindow;
 const WINDOW_WIDTH = layout().clientArea.pixels.width;  // the window's own width in CSS px
@@ -312,7 +312,7 @@ describe('placement and phone screens', () => {
     return { x: r.x, y: r.y + scrollY, right: r.right, bottom: r.bottom + scrollY, width: r.width };
   }, id);
   const captionSizes = (page) => page.evaluate(() => [...document.querySelectorAll('#TurnsPanel :is(h2, label, span, button, p, input)')]
-    .filter((e) => !e.classList.contains('turns-note')).map((e) => [e.id || e.textContent, parseFloat(getComputedStyle(e).fontSize)]));
+    .filter((e) => !e.classList.contains('panel-note')).map((e) => [e.id || e.textContent, parseFloat(getComputedStyle(e).fontSize)]));
 
   let desktopSizes;
   before(async () => {
@@ -355,7 +355,7 @@ describe('placement and phone screens', () => {
       const widths = await page.evaluate(() => ({ document: document.documentElement.scrollWidth, view: innerWidth }));
       assert.ok(widths.document <= widths.view, JSON.stringify(widths));
       const parts = await page.evaluate(() => [...document.querySelectorAll('#TurnsPanel *')]
-        .filter((e) => !e.classList.contains('turns-note')).map((e) => {
+        .filter((e) => !e.classList.contains('panel-note')).map((e) => {
           const r = e.getBoundingClientRect();
           return { id: e.id || e.textContent, left: r.left, right: r.right, width: r.width, height: r.height, target: e.matches('input, button') };
         }));
