@@ -35,6 +35,26 @@ function movedTo(event, at, count) {
 }
 
 /**
+ * The menu's keys: arrows, Tab, Home and End move among the items, Enter and Space run the one
+ * focused, Escape closes; each is the menu's alone.
+ * @param {HTMLElement} menu @param {HTMLButtonElement[]} elements
+ * @param {{ activate: (at: number) => void, close: () => void }} actions
+ */
+function menuKeys(menu, elements, { activate, close }) {
+  menu.addEventListener('keydown', (event) => {
+    const at = elements.indexOf(/** @type {HTMLButtonElement} */ (document.activeElement));
+    const next = movedTo(event, at, elements.length);
+    if (next !== null) elements[next].focus();
+    else if (event.key === 'Escape') close();
+    else if (event.key === 'Enter' || event.key === ' ') {
+      if (at >= 0) activate(at);
+    } else return;
+    event.preventDefault();
+    event.stopPropagation();
+  });
+}
+
+/**
  * Builds the menu, hidden, into `host`.
  * @param {HTMLElement} host  where it goes in the document
  * @param {{ id: string, label: string, items: MenuItem[] }} menuTexts
@@ -85,17 +105,7 @@ export function printMenu(host, { id, label, items }) {
   };
 
   elements.forEach((element, at) => element.addEventListener('click', () => activate(at)));
-  menu.addEventListener('keydown', (event) => {
-    const at = elements.indexOf(/** @type {HTMLButtonElement} */ (document.activeElement));
-    const next = movedTo(event, at, elements.length);
-    if (next !== null) elements[next].focus();
-    else if (event.key === 'Escape') close(true);
-    else if (event.key === 'Enter' || event.key === ' ') {
-      if (at >= 0) activate(at);
-    } else return;
-    event.preventDefault();
-    event.stopPropagation();
-  });
+  menuKeys(menu, elements, { activate, close: () => close(true) });
   menu.addEventListener('focusout', (event) => {
     const next = event.relatedTarget;
     if (next instanceof Node && !menu.contains(next)) close(false);

@@ -9,18 +9,28 @@
  *  @typedef {{ lang: import('./address_keys.js').Language, title: string, description: string,
  *              elements: Record<string, ElementTexts> }} PageTexts */
 
-/** Puts `texts` on the elements the page holds; ids it does not hold are passed over.
+/** Sets an attribute unless it already holds the value.
+ *  @param {Element} target @param {string} name @param {string} value */
+function attribute(target, name, value) {
+  if (target.getAttribute(name) !== value) target.setAttribute(name, value);
+}
+
+/** Puts `texts` on the elements the page holds; ids it does not hold are passed over. What an
+ *  element already shows is left alone: the words the markup or the first script put there are
+ *  those of the page's language, and writing them again would have the whole window laid out
+ *  again while the page is still loading.
  *  @param {PageTexts} texts */
 export function showTexts({ lang, title, description, elements }) {
-  document.documentElement.lang = lang;
-  document.title = title;
-  document.querySelector('meta[name="description"]')?.setAttribute('content', description);
+  if (document.documentElement.lang !== lang) document.documentElement.lang = lang;
+  if (document.title !== title) document.title = title;
+  const meta = document.querySelector('meta[name="description"]');
+  if (meta) attribute(meta, 'content', description);
   for (const [id, { text, label, description: said, lang: own }] of Object.entries(elements)) {
     const target = document.getElementById(id);
     if (!target) continue;
-    if (text !== undefined) target.textContent = text;
-    if (label !== undefined) target.setAttribute('aria-label', label);
-    if (said !== undefined) target.setAttribute('aria-description', said);
-    if (own !== undefined) target.lang = own;
+    if (text !== undefined && target.textContent !== text) target.textContent = text;
+    if (label !== undefined) attribute(target, 'aria-label', label);
+    if (said !== undefined) attribute(target, 'aria-description', said);
+    if (own !== undefined && target.lang !== own) target.lang = own;
   }
 }

@@ -35,6 +35,9 @@ document.addEventListener('keydown', enterRunsNothing, true);
 requestAnimationFrame(() => setTimeout(async () => {
   performance.mark('aircoil-window-painted');
   const { setUpWindow } = await import('./aircoil.js');
+  // The modules are evaluated in one task and the window set up in the next: each is short, so
+  // that a key or a tap in between is not kept waiting.
+  await new Promise((done) => setTimeout(done));
   document.removeEventListener('click', keepPress, true);
   document.removeEventListener('keydown', enterRunsNothing, true);
   setUpWindow(early);

@@ -59,3 +59,21 @@ test('the style sheet\'s screen widths are the table\'s', () => {
   assert.ok(widths.includes(narrowQuery) && widths.includes(besideQuery), widths.join(', '));
   assert.deepEqual(widths.filter((query) => ![narrowQuery, besideQuery].includes(query)), []);
 });
+
+// The markup's one script holds what it needs: the leaves it imports in the source are copied
+// into it by the build, so the first frame waits for no second request.
+test('the first script the markup loads imports nothing before the first frame', async () => {
+  const script = readFileSync(join(site, 'start.js'), 'utf8');
+  assert.deepEqual(script.match(/^\s*import\s.*$/gm) ?? [], []);
+  const page = await browser.newPage();
+  try {
+    await page.goto(url);
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done(undefined))));
+    const firstFrame = await page.evaluate(() => performance.getEntriesByType('resource')
+      .filter((entry) => entry.startTime < (performance.getEntriesByName('first-paint')[0]?.startTime ?? Infinity))
+      .map((entry) => new URL(entry.name).pathname.split('/').pop()).filter((name) => name?.endsWith('.js')));
+    assert.deepEqual(firstFrame, ['start.js']);
+  } finally {
+    await page.close();
+  }
+});

@@ -27,12 +27,18 @@ const load = (path) => import(pathToFileURL(resolve(path)).href);
 
 const IMPORT = /^import \{[^}]*\} from '(\.\/[a-z_]+\.js)';$/gm;
 
-/** The leaf module at `path` as a script's statements: its exports made plain declarations.
+/** The leaf module at `path` as a script's statements: its exports made plain declarations,
+ *  and its comments that fill whole lines left out (the first script is kept small).
  *  @param {string} path */
 function copied(path) {
   const text = readFileSync(path, 'utf8');
   if (/^\s*(import|export \{|export \*)/m.test(text)) fail(`${path} imports or re-exports: only a leaf can be copied`);
-  return `// ---- ${path.split('/').at(-1)}, copied by the build ----\n${text.replace(/^export /gm, '')}`;
+  const statements = text
+    .replace(/^[ \t]*\/\*\*[\s\S]*?\*\/[ \t]*\n/gm, '')
+    .replace(/^[ \t]*\/\/.*\n/gm, '')
+    .replace(/\n{2,}/g, '\n')
+    .replace(/^export /gm, '');
+  return `// ${path.split('/').at(-1)}, copied by the build (tools/first_script.mjs)\n${statements}`;
 }
 
 /** start.js with the English words of the markup. */
