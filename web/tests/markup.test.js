@@ -68,9 +68,10 @@ test('the first script the markup loads imports nothing before the first frame',
   const page = await browser.newPage();
   try {
     await page.goto(url);
-    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done(undefined))));
+    await windowPainted(page);
+    // The first script marks the first frame out just before it imports the window's script.
     const firstFrame = await page.evaluate(() => performance.getEntriesByType('resource')
-      .filter((entry) => entry.startTime < (performance.getEntriesByName('first-paint')[0]?.startTime ?? Infinity))
+      .filter((entry) => entry.startTime < performance.getEntriesByName('aircoil-window-painted')[0].startTime)
       .map((entry) => new URL(entry.name).pathname.split('/').pop()).filter((name) => name?.endsWith('.js')));
     assert.deepEqual(firstFrame, ['start.js']);
   } finally {
