@@ -1,4 +1,5 @@
-// aircoil in a browser: the window's script, which start.js loads once the first frame is out.
+// aircoil in a browser: the window's script, which start.js loads once the first frame is out
+// and which sets the window up over a few short tasks (next_task.js).
 // Form1 is built by index.html from the window's layout table (lines and picture included, so
 // that the window is whole before any script runs) and driven by the C++ core compiled to
 // WebAssembly (aircoil.wasm), fetched once the window is set up. The parts: controls.js (the
@@ -13,6 +14,7 @@ import { programEnd, windowCommands } from './window_commands.js';
 import { coreLoader } from './core_loader.js';
 import { installCopy } from './copy.js';
 import { layout } from './layout.js';
+import { nextTask } from './next_task.js';
 import { pageLanguage } from './language.js';
 import { turnsPanel } from './turns_panel.js';
 import { warningBox } from './warning.js';
@@ -27,8 +29,10 @@ import { windowKeys } from './keys.js';
 /** @param {string} id */
 const byId = (id) => /** @type {HTMLElement} */ (document.getElementById(id));
 
-/** The window's parts, each set up on its own; together by setUpWindow. */
-function windowParts() {
+/** The window's parts that need nothing but the document: its controls, the core (not yet
+ *  fetched), the warning and the commands.
+ *  @param {() => Language} language  the page's language at the time */
+function commandParts(language) {
   const form = byId('Form1');
   const controls = windowControls(layout);
   const core = coreLoader(() => {
@@ -37,37 +41,66 @@ function windowParts() {
   });
   const warning = warningBox(/** @type {HTMLDialogElement} */ (byId('Warning')),
     /** @type {HTMLButtonElement} */ (byId('WarningOk')));
-  // Japanese or English from the start; the plot's texts and the panel's follow a switch.
-  /** @type {((language: Language) => void)[]} */
-  const followLanguage = [];
-  const language = pageLanguage(layout, (now) => { for (const follow of followLanguage) follow(now); });
-  const commands = windowCommands({ form, controls, withCore: core.withCore, warn: () => warning.show(),
-    language: () => language.current });
-  const turns = turnsPanel({  // ターン数を求める…, opened from the print area's menu
+  const commands = windowCommands({ form, controls, withCore: core.withCore, warn: () => warning.show(), language });
+  const first = /** @type {HTMLElement} */ (form.querySelector('input, button'));
+  return { form, controls, core, warning, commands, first };
+}
+
+/** The page's language, Japanese or English from the start; the plot's texts and `followers`'
+ *  follow a switch.
+ *  @param {((language: Language) => void)[]} followers */
+function languagePart(followers) {
+  return pageLanguage(layout, (now) => { for (const follow of followers) follow(now); });
+}
+
+/** The ターン数を求める panel, the print area's menu (which opens it) and 終わり.
+ *  @param {ReturnType<typeof commandParts>} parts
+ *  @param {ReturnType<typeof pageLanguage>} language
+ *  @param {((language: Language) => void)[]} followers */
+function menuParts({ form, controls, core, warning, commands, first }, language, followers) {
+  const turns = turnsPanel({
     after: byId('Chart'), texts: layout.texts[language.current].turnsWindow,
     boxes: controls, calculateButton: controls.calculate,
     withCore: core.withCore, warn: () => warning.show(), remember: rememberCoil, tabOut: controls.coilDiameter,
   });
-  followLanguage.push(() => commands.redrawPlot(), (now) => turns.setTexts(layout.texts[now].turnsWindow));
-  const first = /** @type {HTMLElement} */ (form.querySelector('input, button'));
-  const end = programEnd({ form, first, clear: commands.clearPrinted, close: () => { commands.hidePlot(); turns.close(); } });
-  return { form, controls, core, warning, language, commands, turns, first, end };
-}
-
-/** Sets the window up and answers the presses made before (start.js), in order.
- *  @param {EarlyPress[]} early */
-export function setUpWindow(early = []) {
-  const { form, controls, core, warning, language, commands, turns, first, end } = windowParts();
-  const { calculate, search, clearPrinted } = commands;
-  controls.calculate.addEventListener('click', () => calculate());
-  controls.search.addEventListener('click', () => search());
-  controls.end.addEventListener('click', end);
-  windowKeys(form);
+  followers.push(() => commands.redrawPlot(), (now) => turns.setTexts(layout.texts[now].turnsWindow));
   installCopy({
     form, printed: commands.printedRows, busy: () => warning.showing,
     more: [{ id: 'MenuTurns', run: () => turns.open() }, { id: 'MenuLanguage', run: () => language.toggle() }],
   });
   language.refresh();  // the menu's items
+  const end = programEnd({ form, first, clear: commands.clearPrinted, close: () => { commands.hidePlot(); turns.close(); } });
+  return { turns, end };
+}
+
+/**
+ * Sets the window up and answers the presses made before, in order. The work is split over a
+ * few tasks, each short, so that the page answers keys and frames in between (the first script
+ * keeps the presses until `stopKeeping`, when the buttons take over); the core is fetched last.
+ * @param {EarlyPress[]} early  the presses the first script kept
+ * @param {() => void} stopKeeping  ends the first script's keeping of presses
+ */
+export async function setUpWindow(early, stopKeeping) {
+  // The commands ask for the language only once the page's is set (the next task).
+  /** @type {{ language?: ReturnType<typeof pageLanguage> }} */
+  const page = {};
+  const parts = commandParts(() => page.language?.current ?? 'ja');
+  const { form, controls, core, commands, first } = parts;
+  await nextTask();
+  /** @type {((language: Language) => void)[]} */
+  const followers = [];
+  const language = languagePart(followers);
+  page.language = language;
+  await nextTask();
+  const { turns, end } = menuParts(parts, language, followers);
+  await nextTask();
+
+  stopKeeping();
+  const { calculate, search, clearPrinted } = commands;
+  controls.calculate.addEventListener('click', () => calculate());
+  controls.search.addEventListener('click', () => search());
+  controls.end.addEventListener('click', end);
+  windowKeys(form);
   followAddress({
     boxes: { ...controls, targetInductance: turns.targetBox },
     calculate, search,
@@ -79,18 +112,19 @@ export function setUpWindow(early = []) {
     },
     filled: () => turns.reset(),
   });
-
-  // The window is set up: the core is fetched and compiled (the page's load event does not
-  // wait for it: a press before it is ready is answered when it is) and the service worker
-  // (offline use) is registered.
-  core.load();
-  if ('serviceWorker' in navigator) {
-    navigator.serviceWorker.register('sw.js').catch((error) => console.warn('aircoil: offline use unavailable', error));
-  }
   if (!document.activeElement || document.activeElement === document.body) first.focus();
   for (const { button, texts } of early) {
     if (button === controls.calculate) calculate({ texts });
     else if (button === controls.search) search({ texts });
     else if (button === controls.end) end();
+  }
+
+  // The window is set up: the core is fetched and compiled (the page's load event does not
+  // wait for it: a press before it is ready is answered when it is), and in a task of its own
+  // the service worker (offline use) is registered.
+  core.load();
+  await nextTask();
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js').catch((error) => console.warn('aircoil: offline use unavailable', error));
   }
 }

@@ -5,8 +5,9 @@
 // module: what it shares lives in the leaves it imports, which the build copies into it
 // (tools/first_script.mjs), so that the first frame waits for one script only.
 
-import { startingLanguage } from './address_keys.js';
+import { nextTask } from './next_task.js';
 import { showTexts } from './show_texts.js';
+import { startingLanguage } from './address_keys.js';
 
 // The English words of the markup, written here by the build (web/tools/first_script.mjs).
 const ENGLISH = /** @type {import('./show_texts.js').PageTexts | null} */ (null);
@@ -35,10 +36,11 @@ document.addEventListener('keydown', enterRunsNothing, true);
 requestAnimationFrame(() => setTimeout(async () => {
   performance.mark('aircoil-window-painted');
   const { setUpWindow } = await import('./aircoil.js');
-  // The modules are evaluated in one task and the window set up in the next: each is short, so
-  // that a key or a tap in between is not kept waiting.
-  await new Promise((done) => setTimeout(done));
-  document.removeEventListener('click', keepPress, true);
-  document.removeEventListener('keydown', enterRunsNothing, true);
-  setUpWindow(early);
+  // The window is set up over a few tasks (aircoil.js); the presses are kept here until its
+  // buttons answer them.
+  await nextTask();
+  setUpWindow(early, () => {
+    document.removeEventListener('click', keepPress, true);
+    document.removeEventListener('keydown', enterRunsNothing, true);
+  });
 }));

@@ -1,8 +1,8 @@
 // Writes the page's first script (site/start.js) from page/start.js:
-//  - the leaf modules it imports (page/address_keys.js, page/show_texts.js) are copied into it
-//    in place of their import lines, so that the first frame waits for one script, not a chain
-//    of them; a module copied so must import nothing itself, and the copies must not declare a
-//    name twice (both checked here);
+//  - the leaf modules it imports (page/address_keys.js, page/show_texts.js, page/next_task.js)
+//    are copied into it in place of their import lines, so that the first frame waits for one
+//    script, not a chain of them; a module copied so must import nothing itself, and the copies
+//    must not declare a name twice (both checked here);
 //  - the line `const ENGLISH = ... (null);` gets the English words of the markup's elements:
 //    language.js's pageTexts for English from the layout table (layout.js), keeping the
 //    elements the markup holds (the others, the print area's menu, come with the window's

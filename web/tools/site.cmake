@@ -87,8 +87,8 @@ add_custom_command(OUTPUT ${site}/start.js
                    COMMAND ${AIRCOIL_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/tools/first_script.mjs ${page}/start.js
                            ${page}/language.js ${site}/layout.js ${site}/index.html ${site}/start.js
                    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tools/first_script.mjs ${page}/start.js ${page}/language.js
-                           ${page}/address.js ${page}/address_keys.js ${page}/show_texts.js ${site}/layout.js
-                           ${site}/index.html VERBATIM)
+                           ${page}/address.js ${page}/address_keys.js ${page}/show_texts.js ${page}/next_task.js
+                           ${site}/layout.js ${site}/index.html VERBATIM)
 list(APPEND site_files icon.svg index.html aircoil.css start.js core_interface.js layout.js)
 
 # Icons for phones, rendered from the same drawing: 192 px, 512 px with room round it for
