@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Lints the page's JavaScript, its server, its tests and the build's helper scripts with ESLint
 # (web/eslint.config.js) and TypeScript's checker (tsc --checkJs: web/tsconfig.json for the
-# page, the server and the tests, web/tsconfig.sw.json for the service worker). Exits non-zero
+# page, the server and the tests, web/tsconfig.sw.json for the service worker), and checks that
+# their modules import one another without a circle (tools/import_circles.mjs). Exits non-zero
 # on any finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,4 +23,5 @@ status=0
 node_modules/.bin/eslint --max-warnings 0 . || status=1
 node_modules/.bin/tsc -p tsconfig.json || status=1
 node_modules/.bin/tsc -p tsconfig.sw.json || status=1
+node tools/import_circles.mjs . || status=1
 exit "$status"

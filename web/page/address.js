@@ -14,18 +14,14 @@
 // - the boxes the address does not name are emptied, so that it gives the same page in any tab.
 //
 // The address may also name the page's language, lang=en or lang=ja (language.js), which a
-// copied link then carries; writing the coil keeps it. The page's first script reads it
-// (start.js, which holds readLanguage).
+// copied link then carries; writing the coil keeps it. The keys and their readers are
+// address_keys.js's, which the page's first script reads too.
 
-import { LANGUAGE_KEY, readLanguage } from './start.js';
+import { LANGUAGE_KEY, PARAMETERS, readAddress, readLanguage } from './address_keys.js';
 
-/** @typedef {'coilDiameter' | 'wireDiameter' | 'turns' | 'steps' | 'targetInductance'} Input */
-/** @typedef {Partial<Record<Input, string>>} AddressTexts */
-
-/** The parameters in the order written, with the input each stands for. */
-/** @type {ReadonlyArray<[string, Input]>} */
-const PARAMETERS = [['b', 'coilDiameter'], ['d', 'wireDiameter'], ['n', 'turns'], ['s', 'steps'], ['L', 'targetInductance']];
-const INPUT_OF = new Map(PARAMETERS);
+/** @typedef {import('./address_keys.js').Input} Input */
+/** @typedef {import('./address_keys.js').AddressTexts} AddressTexts */
+/** @typedef {import('./address_keys.js').Language} Language */
 
 // A box may hold a lone surrogate (pasted from somewhere odd); the core reads it as U+FFFD, and
 // so does the address, which cannot carry it otherwise.
@@ -46,9 +42,6 @@ export function addressHash(texts) {
   return `#${parts.join('&')}`;
 }
 
-/** @typedef {import('./start.js').Language} Language */
-export { readLanguage };
-
 /**
  * `hash` with its language part replaced: lang=<language> at the end, or none for null. The
  * coil's parts are kept as they are.
@@ -60,29 +53,6 @@ export function withLanguage(hash, language) {
     .filter((piece) => piece !== '' && piece.split('=', 1)[0] !== LANGUAGE_KEY);
   if (language) parts.push(`${LANGUAGE_KEY}=${language}`);
   return parts.length ? `#${parts.join('&')}` : '';
-}
-
-/**
- * The texts an address fragment carries, or null when it carries none of the five.
- * @param {string} hash  location.hash, with or without its "#"
- * @returns {AddressTexts | null}
- */
-export function readAddress(hash) {
-  /** @type {AddressTexts} */
-  const texts = {};
-  let found = false;
-  for (const part of hash.replace(/^#/, '').split('&')) {
-    const at = part.indexOf('=');
-    const input = at < 0 ? undefined : INPUT_OF.get(part.slice(0, at));
-    if (!input) continue;
-    try {
-      texts[input] = decodeURIComponent(part.slice(at + 1));
-      found = true;
-    } catch {
-      // not percent-encoded UTF-8: this parameter is ignored
-    }
-  }
-  return found ? texts : null;
 }
 
 /**

@@ -1,176 +1,108 @@
-// aircoil in a browser: Form1 as built by index.html from the window's layout table (lines and
-// picture included, so that the window is whole before any script runs), driven by the C++
-// core compiled to WebAssembly (aircoil.wasm). start.js, the page's first script, sets the
-// window up with this module once the first frame is out; the core is fetched then. The parts: core.js (the core), layout.js (the layout table), warning.js (the warning box),
-// print_area.js (the printed rows), chart.js (the search's plot), keys.js (Tab and Enter),
-// copy.js (the print area's menu: コピー, リンクをコピー, ターン数を求める… and the language),
-// turns_panel.js (the panel that finds the turns for a target inductance), language.js
-// (Japanese or English, the menu's fourth item) and address.js (the address that carries the
-// coil). Imported by node as well, for the core alone.
+// aircoil in a browser: the window's script, which start.js loads once the first frame is out
+// and which sets the window up over a few short tasks (next_task.js).
+// Form1 is built by index.html from the window's layout table (lines and picture included, so
+// that the window is whole before any script runs) and driven by the C++ core compiled to
+// WebAssembly (aircoil.wasm), fetched once the window is set up. The parts: controls.js (the
+// controls by role), core_loader.js and core.js (the core), window_commands.js (計算, サーチ,
+// 終わり), warning.js (the warning box), keys.js (Tab and Enter), copy.js (the print area's
+// menu: コピー, リンクをコピー, ターン数を求める… and the language), turns_panel.js (the panel that
+// finds the turns for a target inductance), language.js (Japanese or English) and address.js
+// (the address that carries the coil).
 
 import { followAddress, rememberCoil } from './address.js';
-import { SEARCH, instantiateCore } from './core.js';
+import { programEnd, windowCommands } from './window_commands.js';
+import { coreLoader } from './core_loader.js';
 import { installCopy } from './copy.js';
-import { searchPlot } from './chart.js';
-import { turnsPanel } from './turns_panel.js';
-import { windowKeys } from './keys.js';
-import { pageLanguage } from './language.js';
 import { layout } from './layout.js';
-import { printArea } from './print_area.js';
+import { nextTask } from './next_task.js';
+import { pageLanguage } from './language.js';
+import { turnsPanel } from './turns_panel.js';
 import { warningBox } from './warning.js';
+import { windowControls } from './controls.js';
+import { windowKeys } from './keys.js';
 
-export { Core, PATTERN, SEARCH, SLOT, instantiateCore } from './core.js';
+/** A press of one of the window's buttons before this script ran (start.js keeps them), with
+ *  the boxes' texts at that moment.
+ *  @typedef {{ button: HTMLButtonElement, texts: Map<HTMLInputElement, string> }} EarlyPress */
+/** @typedef {import('./address_keys.js').Language} Language */
 
 /** @param {string} id */
 const byId = (id) => /** @type {HTMLElement} */ (document.getElementById(id));
-/** @param {string} id */
-const box = (id) => /** @type {HTMLInputElement} */ (document.getElementById(id));
 
-/** The core, loaded by `load()`. Until it is loaded, a command waits for it and runs as soon as
- *  it is, once; where it cannot be loaded (missing, corrupt), the window gives way to a plain
- *  message and the waiting commands are dropped. */
-function coreLoader() {
-  /** @type {import('./core.js').Core | null} */
-  let ready = null;
-  /** @type {(core: import('./core.js').Core | null) => void} */
-  let settle = () => {};
-  /** @type {Promise<import('./core.js').Core | null>} */
-  const arrival = new Promise((done) => { settle = done; });
-  const load = () => {
-    instantiateCore(fetch('aircoil.wasm')).then(
-      (loaded) => {
-        ready = loaded;
-        performance.mark('aircoil-core-ready');
-        settle(loaded);
-      },
-      (error) => {
-        console.error('aircoil: the core could not be loaded', error);
-        byId('Form1').hidden = true;
-        byId('CoreFailed').hidden = false;
-        settle(null);
-      });
-  };
-  /** Runs `command` with the core: at once once it is loaded, else as soon as it is.
-   *  @param {(core: import('./core.js').Core) => void} command */
-  const withCore = (command) => {
-    if (ready) command(ready);
-    else arrival.then((loaded) => loaded && command(loaded));
-  };
-  return { load, withCore };
-}
-
-/** Sets the window up and answers the presses made before (start.js), in order.
- *  @param {import('./start.js').EarlyPress[]} early */
-export function setUpWindow(early = []) {
+/** The window's parts that need nothing but the document: its controls, the core (not yet
+ *  fetched), the warning and the commands.
+ *  @param {() => Language} language  the page's language at the time */
+function commandParts(language) {
   const form = byId('Form1');
-  const { load: loadCore, withCore } = coreLoader();
+  const controls = windowControls(layout);
+  const core = coreLoader(() => {
+    form.hidden = true;
+    byId('CoreFailed').hidden = false;
+  });
   const warning = warningBox(/** @type {HTMLDialogElement} */ (byId('Warning')),
     /** @type {HTMLButtonElement} */ (byId('WarningOk')));
-  const printed = printArea(byId('PrintArea'));
-  /** @type {import('./core.js').Core | null} */
-  let printedBy = null;  // the core whose latest search printed the rows, which it keeps for コピー
-  const plot = searchPlot(/** @type {HTMLCanvasElement} */ (byId('Chart')));  // the printed rows' plot
-  // Japanese or English from the start; the plot's texts and the turns panel's follow a switch.
-  /** @type {((language: import('./start.js').Language) => void)[]} */
-  const followLanguage = [() => plot.redraw()];
-  const language = pageLanguage(layout, (now) => { for (const follow of followLanguage) follow(now); });
-  const clearPrinted = () => {
-    printed.clear();
-    printedBy = null;
-    plot.clear();
-  };
-  const windowHeight = layout.clientArea.pixels.height;
-  const turns = turnsPanel({  // ターン数を求める…, opened from the print area's menu
+  const commands = windowCommands({ form, controls, withCore: core.withCore, warn: () => warning.show(), language });
+  const first = /** @type {HTMLElement} */ (form.querySelector('input, button'));
+  return { form, controls, core, warning, commands, first };
+}
+
+/** The page's language, Japanese or English from the start; the plot's texts and `followers`'
+ *  follow a switch.
+ *  @param {((language: Language) => void)[]} followers */
+function languagePart(followers) {
+  return pageLanguage(layout, (now) => { for (const follow of followers) follow(now); });
+}
+
+/** The ターン数を求める panel, the print area's menu (which opens it) and 終わり.
+ *  @param {ReturnType<typeof commandParts>} parts
+ *  @param {ReturnType<typeof pageLanguage>} language
+ *  @param {((language: Language) => void)[]} followers */
+function menuParts({ form, controls, core, warning, commands, first }, language, followers) {
+  const turns = turnsPanel({
     after: byId('Chart'), texts: layout.texts[language.current].turnsWindow,
-    boxes: { coilDiameter: box('Text1'), wireDiameter: box('Text2'), turns: box('Text4') },
-    calculateButton: /** @type {HTMLButtonElement} */ (byId('Command1')),
-    withCore, warn: () => warning.show(), remember: rememberCoil, tabOut: box('Text1'),
+    boxes: controls, calculateButton: controls.calculate,
+    withCore: core.withCore, warn: () => warning.show(), remember: rememberCoil, tabOut: controls.coilDiameter,
   });
-  followLanguage.push((now) => turns.setTexts(layout.texts[now].turnsWindow));
-
-  // The boxes' texts at the moment of the click (text typed with an input method included), by
-  // box.
-  /** @returns {Record<string, string>} */
-  const boxTexts = () => Object.fromEntries([...form.querySelectorAll('input')].map((input) => [input.id, input.value]));
-  /** @param {Record<string, string>} texts */
-  const coilTexts = (texts) => ({ coilDiameter: texts.Text1, wireDiameter: texts.Text2, turns: texts.Text4 });
-
-  // quiet: run from an address, where what would warn runs nothing; texts: the boxes' texts of
-  // the press (now, or an early one).
-  const calculate = ({ quiet = false, texts: boxes = boxTexts() } = {}) => {
-    const texts = coilTexts(boxes);
-    clearPrinted();
-    rememberCoil(texts);
-    withCore((core) => {
-      const readout = core.calculate(texts);
-      if (!readout) {
-        if (!quiet) warning.show();
-        return;
-      }
-      box('Text5').value = readout.inductance;
-      box('Text3').value = readout.length;
-    });
-  };
-
-  // Only the rows that the window's height holds are pulled from the core, so any step count
-  // answers at once.
-  const search = ({ quiet = false, texts: boxes = boxTexts() } = {}) => {
-    const texts = coilTexts(boxes);
-    const steps = boxes.Text8;
-    rememberCoil({ ...texts, steps });
-    withCore((core) => {
-      const run = core.search(texts, steps);
-      printedBy = core;
-      printed.printUntil(() => run.next(), windowHeight);
-      plot.show((width, height) => core.searchChart(width, height, language.current));
-      if (run.status !== SEARCH.stopped) return;
-      // From an address nothing warns: the rows go again, in the same task, before any paint.
-      if (quiet) clearPrinted();
-      else warning.show();
-    });
-  };
-
-  // A tab the user opened cannot be closed by its own script: then the page shows that the
-  // program has ended, with a way to start again.
-  const endProgram = () => {
-    window.close();
-    if (window.closed) return;
-    form.hidden = true;
-    plot.clear();
-    turns.close();
-    byId('Ended').hidden = false;
-    byId('Restart').focus();
-  };
-  const restart = () => {
-    for (const input of form.querySelectorAll('input')) input.value = '';
-    clearPrinted();
-    byId('Ended').hidden = true;
-    form.hidden = false;
-    box('Text1').focus();
-  };
-
-  byId('Command1').addEventListener('click', () => calculate());
-  byId('Command4').addEventListener('click', () => search());
-  byId('Command2').addEventListener('click', endProgram);
-  byId('Restart').addEventListener('click', restart);
-  // Like the window's controls, the way back keeps the focus on Tab.
-  byId('Ended').addEventListener('keydown', (event) => {
-    if (event.key === 'Tab') {
-      event.preventDefault();
-      byId('Restart').focus();
-    }
-  });
-  windowKeys(form);
+  followers.push(() => commands.redrawPlot(), (now) => turns.setTexts(layout.texts[now].turnsWindow));
   installCopy({
-    form, printed: () => printedBy?.printedRows() ?? null, busy: () => warning.showing,
+    form, printed: commands.printedRows, busy: () => warning.showing,
     more: [{ id: 'MenuTurns', run: () => turns.open() }, { id: 'MenuLanguage', run: () => language.toggle() }],
   });
   language.refresh();  // the menu's items
+  const end = programEnd({ form, first, clear: commands.clearPrinted, close: () => { commands.hidePlot(); turns.close(); } });
+  return { turns, end };
+}
+
+/**
+ * Sets the window up and answers the presses made before, in order. The work is split over a
+ * few tasks, each short, so that the page answers keys and frames in between (the first script
+ * keeps the presses until `stopKeeping`, when the buttons take over); the core is fetched last.
+ * @param {EarlyPress[]} early  the presses the first script kept
+ * @param {() => void} stopKeeping  ends the first script's keeping of presses
+ */
+export async function setUpWindow(early, stopKeeping) {
+  // The commands ask for the language only once the page's is set (the next task).
+  /** @type {{ language?: ReturnType<typeof pageLanguage> }} */
+  const page = {};
+  const parts = commandParts(() => page.language?.current ?? 'ja');
+  const { form, controls, core, commands, first } = parts;
+  await nextTask();
+  /** @type {((language: Language) => void)[]} */
+  const followers = [];
+  const language = languagePart(followers);
+  page.language = language;
+  await nextTask();
+  const { turns, end } = menuParts(parts, language, followers);
+  await nextTask();
+
+  stopKeeping();
+  const { calculate, search, clearPrinted } = commands;
+  controls.calculate.addEventListener('click', () => calculate());
+  controls.search.addEventListener('click', () => search());
+  controls.end.addEventListener('click', end);
+  windowKeys(form);
   followAddress({
-    boxes: {
-      coilDiameter: box('Text1'), wireDiameter: box('Text2'), turns: box('Text4'), steps: box('Text8'),
-      length: box('Text3'), inductance: box('Text5'), targetInductance: turns.targetBox,
-    },
+    boxes: { ...controls, targetInductance: turns.targetBox },
     calculate, search,
     // An address with L: the panel opens on its answer, and the printed rows go as for 計算.
     turns: ({ quiet }) => {
@@ -180,18 +112,19 @@ export function setUpWindow(early = []) {
     },
     filled: () => turns.reset(),
   });
+  if (!document.activeElement || document.activeElement === document.body) first.focus();
+  for (const { button, texts } of early) {
+    if (button === controls.calculate) calculate({ texts });
+    else if (button === controls.search) search({ texts });
+    else if (button === controls.end) end();
+  }
 
-  // The first frame is out: the core is fetched and compiled (the page's load event does not
-  // wait for it: a press before it is ready is answered when it is) and the service worker
-  // (offline use) is registered.
-  loadCore();
+  // The window is set up: the core is fetched and compiled (the page's load event does not
+  // wait for it: a press before it is ready is answered when it is), and in a task of its own
+  // the service worker (offline use) is registered.
+  core.load();
+  await nextTask();
   if ('serviceWorker' in navigator) {
     navigator.serviceWorker.register('sw.js').catch((error) => console.warn('aircoil: offline use unavailable', error));
-  }
-  if (!document.activeElement || document.activeElement === document.body) box('Text1').focus();
-  for (const { id, texts } of early) {
-    if (id === 'Command1') calculate({ texts });
-    else if (id === 'Command4') search({ texts });
-    else endProgram();
   }
 }

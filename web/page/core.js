@@ -4,6 +4,7 @@
 // The module's interface numbers (input slots, search states and number patterns), written by
 // the build from core_interface.h.
 import { PATTERN, SEARCH, SLOT } from './core_interface.js';
+import { nextTask } from './next_task.js';
 
 export { PATTERN, SEARCH, SLOT };
 
@@ -177,8 +178,12 @@ export async function instantiateCore(source) {
   const response = await source;
   if (response instanceof Response) {
     if (!response.ok) throw new Error(`aircoil.wasm: ${response.status} ${response.statusText}`);
-    if (WebAssembly.instantiateStreaming && response.headers.get('Content-Type') === 'application/wasm') {
-      return new Core((await WebAssembly.instantiateStreaming(response, imports)).instance);
+    if (WebAssembly.compileStreaming && response.headers.get('Content-Type') === 'application/wasm') {
+      // Compiled as it arrives, then instantiated in a task of its own: the page stays free to
+      // answer between the two, each of which holds its main thread.
+      const compiled = await WebAssembly.compileStreaming(response);
+      await nextTask();
+      return new Core(await WebAssembly.instantiate(compiled, imports));
     }
     return new Core((await WebAssembly.instantiate(await response.arrayBuffer(), imports)).instance);
   }

@@ -4,16 +4,18 @@
 // it, and while English shows the address says so, so that a copied link carries it.
 // Every text comes from the window's layout table (layout.js); the caption sizes English needs
 // are the style sheet's (:lang(en) rules page_gen writes from the same table). The language
-// the page starts in is start.js's, which also shows an English page's words before the first
-// frame (the build gives it this module's pageTexts in English).
+// the page starts in is read by address_keys.js's startingLanguage, with which the first script
+// (start.js) also shows an English page's words before the first frame (the build gives it
+// this module's pageTexts in English).
 // Switching changes texts only: the boxes, the printed rows' numbers and the focus stay.
 
+import { DEFAULT_LANGUAGE, STORAGE_KEY, readLanguage, startingLanguage, storedLanguage } from './address_keys.js';
+import { showTexts } from './show_texts.js';
 import { withLanguage } from './address.js';
-import { DEFAULT_LANGUAGE, STORAGE_KEY, readLanguage, showTexts, startingLanguage, storedLanguage } from './start.js';
 
-/** @typedef {import('./start.js').Language} Language */
-/** @typedef {import('./start.js').ElementTexts} ElementTexts */
-/** @typedef {import('./start.js').PageTexts} PageTexts */
+/** @typedef {import('./address_keys.js').Language} Language */
+/** @typedef {import('./show_texts.js').ElementTexts} ElementTexts */
+/** @typedef {import('./show_texts.js').PageTexts} PageTexts */
 /** @typedef {typeof import('./layout.js').layout} Layout */
 
 /** The page's words in `language` from the layout table `table` (layout.js): also what the

@@ -4,7 +4,8 @@
 // round trip: fill → click → address → a new page → the same boxes and outputs, no warning.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { addressHash, readAddress } from '../page/address.js';
+import { addressHash } from '../page/address.js';
+import { readAddress } from '../page/address_keys.js';
 import { calculateCases, dismissWarnings, launchProfile, openPage, printedRows, searchCases, startServer, typeable, values, watchProblems, windowPainted, withBrowserAndSite } from './support.js';
 
 describe('reading and writing an address', () => {

@@ -10,10 +10,10 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { decodePng } from './png.js';
-import { dismissWarnings, launchBrowser, openPage, printedRows, startServer, site, typeInto } from './support.js';
+import { dismissWarnings, launchBrowser, openPage, printedRows, screenWidths, startServer, site, typeInto } from './support.js';
 
-const { instantiateCore } = await import(pathToFileURL(join(site, 'aircoil.js')).href);
-const WINDOW_WIDTH = 972;
+const { instantiateCore } = await import(pathToFileURL(join(site, 'core.js')).href);
+const WINDOW_WIDTH = screenWidths().window;
 
 const CASES = [
   { name: 'rational then logarithmic form', coilDiameter: '20', wireDiameter: '1', turns: '5', steps: '8' },

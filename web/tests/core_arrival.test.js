@@ -31,21 +31,23 @@ const PRESSES = [
 ];
 
 // Counts the core's commands as the page calls them: the module's exports, wrapped once it is
-// instantiated (the page reads nothing of the instance but its exports).
+// instantiated (the page reads nothing of the instance but its exports). instantiate gives an
+// instance for a compiled module, and the module with its instance for bytes.
 function countCommands() {
   /** @type {Record<string, number>} */
   const calls = {};
   /** @param {any} result @returns {any} */
   const wrap = (result) => {
+    const instance = result instanceof WebAssembly.Instance ? result : result.instance;
     /** @type {Record<string, unknown>} */
     const exports = {};
-    for (const [name, value] of Object.entries(result.instance.exports)) {
+    for (const [name, value] of Object.entries(instance.exports)) {
       exports[name] = typeof value === 'function' ? (...args) => {
         calls[name] = (calls[name] ?? 0) + 1;
         return value(...args);
       } : value;
     }
-    return { module: result.module, instance: { exports } };
+    return result instanceof WebAssembly.Instance ? { exports } : { module: result.module, instance: { exports } };
   };
   const streaming = WebAssembly.instantiateStreaming;
   const buffered = WebAssembly.instantiate;

@@ -10,9 +10,9 @@ import { before, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { calculateCases, searchCases, seededRandom, site, unescapeBytes } from './support.js';
 
-// The page's script and the interface numbers the build wrote beside it.
+// The core's wrapper and the interface numbers the build wrote beside it.
 const builtModule = (name) => import(pathToFileURL(join(site, name)).href);
-const { Core, instantiateCore } = await builtModule('aircoil.js');
+const { Core, instantiateCore } = await builtModule('core.js');
 const { PATTERN, SEARCH, SLOT } = await builtModule('core_interface.js');
 
 const COUNT = 100_000;

@@ -9,9 +9,10 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { setTimeout as delay } from 'node:timers/promises';
-import { readLanguage, withLanguage } from '../page/address.js';
+import { readLanguage } from '../page/address_keys.js';
+import { withLanguage } from '../page/address.js';
 import { decodePng } from './png.js';
-import { dismissWarnings, layout, openPage, printedRows, values, watchProblems, windowPainted, withBrowserAndSite } from './support.js';
+import { dismissWarnings, layout, openPage, printedRows, screenWidths, values, watchProblems, windowPainted, withBrowserAndSite } from './support.js';
 
 const { controls, texts, image1 } = layout();
 const LANGUAGES = ['ja', 'en'];
@@ -192,7 +193,7 @@ describe('every caption fits its control, in both languages', () => {
         try {
           await page.evaluate(() => /** @type {HTMLElement} */ (document.activeElement).blur());  // no focus frame
           const shapes = await captionInk(page, screen.ratio);
-          const leastSize = screen.width < 972 ? 0.9 * 11 : 11;
+          const leastSize = screen.width <= screenWidths().narrowMax ? 0.9 * 11 : 11;
           const outside = [];
           for (const { id, text, size, box, ink } of shapes) {
             const caption = controls.find((c) => c.name === id).texts[language].caption;

@@ -59,3 +59,22 @@ test('the style sheet\'s screen widths are the table\'s', () => {
   assert.ok(widths.includes(narrowQuery) && widths.includes(besideQuery), widths.join(', '));
   assert.deepEqual(widths.filter((query) => ![narrowQuery, besideQuery].includes(query)), []);
 });
+
+// The markup's one script holds what it needs: the leaves it imports in the source are copied
+// into it by the build, so the first frame waits for no second request.
+test('the first script the markup loads imports nothing before the first frame', async () => {
+  const script = readFileSync(join(site, 'start.js'), 'utf8');
+  assert.deepEqual(script.match(/^\s*import\s.*$/gm) ?? [], []);
+  const page = await browser.newPage();
+  try {
+    await page.goto(url);
+    await windowPainted(page);
+    // The first script marks the first frame out just before it imports the window's script.
+    const firstFrame = await page.evaluate(() => performance.getEntriesByType('resource')
+      .filter((entry) => entry.startTime < performance.getEntriesByName('aircoil-window-painted')[0].startTime)
+      .map((entry) => new URL(entry.name).pathname.split('/').pop()).filter((name) => name?.endsWith('.js')));
+    assert.deepEqual(firstFrame, ['start.js']);
+  } finally {
+    await page.close();
+  }
+});

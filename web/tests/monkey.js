@@ -81,7 +81,7 @@ function targets() {
  */
 export async function runMonkey(browser, url, { seed, count, log = () => {} }) {
   // The page's own core wrapper as built (it imports the interface numbers the build writes).
-  const { instantiateCore } = await import(pathToFileURL(join(site, 'aircoil.js')).href);
+  const { instantiateCore } = await import(pathToFileURL(join(site, 'core.js')).href);
   const core = await instantiateCore(readFileSync(join(site, 'aircoil.wasm')));
   const g = seededRandom(seed);
   const bad = texts();

@@ -6,8 +6,11 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import {
-  dismissWarnings, launchBrowser, openPage, printedRows, startServer, values, watchProblems, windowPainted,
+  dismissWarnings, launchBrowser, openPage, printedRows, screenWidths, startServer, values, watchProblems, windowPainted,
 } from './support.js';
+
+const WIDTHS = screenWidths();
+const SHORT = Math.floor(WIDTHS.narrowMax);  // the widest whole-pixel screen that stacks the parts
 
 const SCREENS = [
   { name: '280 portrait (a folded phone\'s outer screen)', width: 280, height: 653, ratio: 3 },
@@ -16,7 +19,7 @@ const SCREENS = [
   { name: '390 portrait', width: 390, height: 844, ratio: 3 },
   { name: '412 portrait', width: 412, height: 915, ratio: 2.625 },
   { name: '740 × 360 landscape', width: 740, height: 360, ratio: 2 },
-  { name: '971 wide, one pixel short of the window', width: 971, height: 600, ratio: 1 },
+  { name: `${SHORT} wide, one pixel short of the window`, width: SHORT, height: 600, ratio: 1 },
 ];
 const BANDS = ['BandTitle', 'BandDrawing', 'BandInstruction', 'BandCalculate', 'BandNote', 'BandSteps', 'BandEnd'];
 const ROWS = ['RowTitle', 'RowDrawing', 'RowInstruction', 'RowNote', 'RowSteps', 'RowEnd'];
@@ -199,7 +202,7 @@ describe('using the stacked window at 360 × 740', () => {
 
   test('widening the screen to the window\'s width gives the desktop window back, rows kept', async () => {
     const rows = await printedRows(page);
-    await page.setViewportSize({ width: 972, height: 600 });
+    await page.setViewportSize({ width: WIDTHS.window, height: 600 });
     await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
     for (const s of await geometry(page)) {
       const d = desktop.get(s.id);

@@ -26,6 +26,20 @@ export function control(name) {
   return entry;
 }
 
+// The screen widths, in CSS pixels, where the page's arrangement changes, read from the table:
+// the window's own width; the widest screen that stacks the window's parts (narrowQuery, just
+// under the window's width); the narrowest that puts the plot and the panels beside the window
+// (besideQuery).
+export function screenWidths() {
+  const { clientArea, page } = layout();
+  const width = (query) => {
+    const found = /(\d+(?:\.\d+)?)px/.exec(query);
+    if (!found) throw new Error(`layout.json: no width in the media query ${query}`);
+    return Number(found[1]);
+  };
+  return { window: clientArea.pixels.width, narrowMax: width(page.narrowQuery), besideMin: width(page.besideQuery) };
+}
+
 // A "#rrggbb" colour of the table as 0xRRGGBB, as the screenshots' pixels are read.
 export const rgb = (hex) => parseInt(hex.slice(1), 16);
 

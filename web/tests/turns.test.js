@@ -9,12 +9,11 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { AxeBuilder } from '@axe-core/playwright';
-import { dismissWarnings, layout, openPage, site, values, windowPainted, withBrowserAndSite } from './support.js';
+import { dismissWarnings, layout, openPage, screenWidths, site, values, windowPainted, withBrowserAndSite } from './support.js';
 
-const { PATTERN, instantiateCore } = await import(pathToFileURL(join(site, 'aircoil.js')).href);
+const { PATTERN, instantiateCore } = await import(pathToFileURL(join(site, 'core.js')).href);
 const core = await instantiateCore(readFileSync(join(site, 'aircoil.wasm')));
 const TEXTS = layout().turnsWindow;
-const WINDOW_WIDTH = layout().clientArea.pixels.width;  // the window's own width in CSS px
 
 let browser, url;
 withBrowserAndSite((opened) => ({ browser, url } = opened));
@@ -312,7 +311,7 @@ describe('placement and phone screens', () => {
     return { x: r.x, y: r.y + scrollY, right: r.right, bottom: r.bottom + scrollY, width: r.width };
   }, id);
   const captionSizes = (page) => page.evaluate(() => [...document.querySelectorAll('#TurnsPanel :is(h2, label, span, button, p, input)')]
-    .filter((e) => !e.classList.contains('turns-note')).map((e) => [e.id || e.textContent, parseFloat(getComputedStyle(e).fontSize)]));
+    .filter((e) => !e.classList.contains('panel-note')).map((e) => [e.id || e.textContent, parseFloat(getComputedStyle(e).fontSize)]));
 
   let desktopSizes;
   before(async () => {
@@ -321,8 +320,8 @@ describe('placement and phone screens', () => {
     await page.context().close();
   });
 
-  test('beside the window from 1468 px, under the plot when both are shown', async () => {
-    const page = await openPage(browser, `${url}#b=20&d=1&n=5&s=8`, { width: 1500, height: 900 });
+  test('beside the window from the table\'s beside width, under the plot when both are shown', async () => {
+    const page = await openPage(browser, `${url}#b=20&d=1&n=5&s=8`, { width: screenWidths().besideMin, height: 900 });
     await openPanelByClick(page);
     const [form, chart, panel] = [await rect(page, 'Form1'), await rect(page, 'Chart'), await rect(page, 'TurnsPanel')];
     assert.ok(panel.x >= form.right && Math.abs(panel.x - chart.x) < 0.5, `beside (${JSON.stringify({ form, chart, panel })})`);
@@ -332,12 +331,15 @@ describe('placement and phone screens', () => {
     await page.context().close();
   });
 
-  test('below the window from 972 px', async () => {
-    const page = await openPage(browser, `${url}#b=20&d=1&L=10`, { width: WINDOW_WIDTH, height: 700 });
-    const [form, panel] = [await rect(page, 'Form1'), await rect(page, 'TurnsPanel')];
-    assert.ok(panel.y >= form.bottom && panel.x >= 0, JSON.stringify({ form, panel }));
-    await page.context().close();
-  });
+  // From the window's own width to one pixel short of the beside width (both from the table).
+  for (const width of [screenWidths().window, screenWidths().besideMin - 1]) {
+    test(`below the window at ${width} px`, async () => {
+      const page = await openPage(browser, `${url}#b=20&d=1&L=10`, { width, height: 700 });
+      const [form, panel] = [await rect(page, 'Form1'), await rect(page, 'TurnsPanel')];
+      assert.ok(panel.y >= form.bottom && panel.x >= 0, JSON.stringify({ form, panel }));
+      await page.context().close();
+    });
+  }
 
   for (const screen of [{ width: 360, height: 740, ratio: 3 }, { width: 280, height: 653, ratio: 3 }]) {
     test(`${screen.width} px: below the printed rows, nothing sideways, captions kept, targets of 24 px`, async () => {
@@ -355,7 +357,7 @@ describe('placement and phone screens', () => {
       const widths = await page.evaluate(() => ({ document: document.documentElement.scrollWidth, view: innerWidth }));
       assert.ok(widths.document <= widths.view, JSON.stringify(widths));
       const parts = await page.evaluate(() => [...document.querySelectorAll('#TurnsPanel *')]
-        .filter((e) => !e.classList.contains('turns-note')).map((e) => {
+        .filter((e) => !e.classList.contains('panel-note')).map((e) => {
           const r = e.getBoundingClientRect();
           return { id: e.id || e.textContent, left: r.left, right: r.right, width: r.width, height: r.height, target: e.matches('input, button') };
         }));

@@ -80,13 +80,15 @@ add_custom_command(OUTPUT ${site}/core_interface.js
 add_custom_command(OUTPUT ${site}/layout.js
                    COMMAND aircoil_layout_json --module ${site}/layout.js
                    DEPENDS aircoil_layout_json VERBATIM)
-# The first script with the English words of the markup, from the same table through
-# language.js, so that an English visit shows them in the first frame.
+# The first script, with the leaf modules it imports copied into it and the English words of
+# the markup from the same table through language.js, so that an English visit shows them in the
+# first frame and the first frame waits for one script.
 add_custom_command(OUTPUT ${site}/start.js
-                   COMMAND ${AIRCOIL_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/tools/first_texts.mjs ${page}/start.js
+                   COMMAND ${AIRCOIL_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/tools/first_script.mjs ${page}/start.js
                            ${page}/language.js ${site}/layout.js ${site}/index.html ${site}/start.js
-                   DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tools/first_texts.mjs ${page}/start.js ${page}/language.js
-                           ${page}/address.js ${site}/layout.js ${site}/index.html VERBATIM)
+                   DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tools/first_script.mjs ${page}/start.js ${page}/language.js
+                           ${page}/address.js ${page}/address_keys.js ${page}/show_texts.js ${page}/next_task.js
+                           ${site}/layout.js ${site}/index.html VERBATIM)
 list(APPEND site_files icon.svg index.html aircoil.css start.js core_interface.js layout.js)
 
 # Icons for phones, rendered from the same drawing: 192 px, 512 px with room round it for
@@ -110,7 +112,7 @@ list(FILTER page_scripts INCLUDE REGEX "\\.m?js$")
 list(TRANSFORM page_scripts PREPEND ${site}/)
 add_custom_command(OUTPUT ${site}/aircoil.wasm
                    COMMAND ${AIRCOIL_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/tools/check_exports.mjs ${wasm_module}
-                           ${site}/aircoil.js ${page_scripts}
+                           ${site}/core.js ${page_scripts}
                    COMMAND ${CMAKE_COMMAND} -E copy ${wasm_module} ${site}/aircoil.wasm
                    DEPENDS ${wasm_module} ${CMAKE_CURRENT_SOURCE_DIR}/tools/check_exports.mjs ${page_scripts}
                    COMMENT "Checking the exports of aircoil.wasm against the page's scripts" VERBATIM)
