@@ -96,11 +96,22 @@ void forEachField(std::string_view line, std::string& unquoted, Each each) {
     }
 }
 
+// Each field with text after its number that is not its own unit: one line naming it.
+void sayIgnoredFields(const LineFields& fields, std::uint64_t number,
+                      const CoilLineCommand& command, Output& output) {
+    for (std::size_t i = 0; i < LineFields::kCoilFields; ++i) {
+        if (const std::optional<std::string> ignored =
+                ignoredText(fields.texts[i], command.units[i], output)) {
+            output.say(Message::LineProblem, {std::to_string(number), *ignored});
+        }
+    }
+}
+
 // One line read: its answer appended to `out`, and the reason when it is refused, in the
 // output's language; nothing appended and no reason for the header.
 std::optional<std::string> answerLine(const LineReader::Line& line, std::uint64_t number,
                                       const CoilLineCommand& command, bool tsv,
-                                      const LineLimits& limits, const Output& output,
+                                      const LineLimits& limits, Output& output,
                                       std::string& unquoted, std::string& out) {
     if (line.overlong) {
         out += command.refusedLine;
@@ -121,9 +132,12 @@ std::optional<std::string> answerLine(const LineReader::Line& line, std::uint64_
         problem = fields.count == 1
                       ? output.text(Message::OneField, {names})
                       : output.text(Message::FieldCount, {std::to_string(fields.count), names});
-    } else if (!command.answer(fields, tsv, out)) {
-        out += command.refusedLine;
-        problem = std::string(layout::kWarning.in(output.language()));
+    } else {
+        sayIgnoredFields(fields, number, command, output);
+        if (!command.answer(fields, tsv, out)) {
+            out += command.refusedLine;
+            problem = std::string(layout::kWarning.in(output.language()));
+        }
     }
     out += '\n';
     return problem;

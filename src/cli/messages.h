@@ -57,6 +57,11 @@ enum class Message : std::uint8_t {
     TerminalNote,
     Coils,
     Targets,
+    // Text after a number in an option's value or a list's field, read as the window reads it.
+    IgnoredText,
+    NoNumber,
+    InMillimetres,
+    InMicrohenries,
     // The window without a display (exit status 1).
     NoWindow,
     NoDisplay,
@@ -73,7 +78,7 @@ struct MessageEntry {
 };
 
 // clang-format off
-inline constexpr std::array<MessageEntry, 33> kMessages{{
+inline constexpr std::array<MessageEntry, 37> kMessages{{
     {Message::TryHelp, "try_help", 0,
      {"詳しくは 'aircoil --help' を実行してください。", "Try 'aircoil --help'."}},
     {Message::UnknownCommand, "unknown_command", 1,
@@ -140,6 +145,17 @@ inline constexpr std::array<MessageEntry, 33> kMessages{{
       "aircoil {0}: reading {1} from the terminal, one a line: {2}. End with Ctrl+D, or give {3}, {4} and {5}."}},
     {Message::Coils, "coils", 0, {"コイル", "coils"}},
     {Message::Targets, "targets", 0, {"目標", "targets"}},
+    // {0}: the text as typed (quoted); {1}: the number read; {2}: its unit (InMillimetres,
+    // InMicrohenries) or nothing
+    {Message::IgnoredText, "ignored_text", 3,
+     {"{0} を {1}{2} と読みました。数値の後の文字は無視されます",
+      "{0} read as {1}{2}; text after a number is ignored"}},
+    // {0}: the text as typed (quoted); {1}: the unit or nothing
+    {Message::NoNumber, "no_number", 2,
+     {"{0} には数値がないので 0{1} と読みました",
+      "{0} holds no number and reads as 0{1}"}},
+    {Message::InMillimetres, "in_millimetres", 0, {"（㎜）", " (mm)"}},
+    {Message::InMicrohenries, "in_microhenries", 0, {"（μＨ）", " (µH)"}},
     // {0}: every display tried (NoDisplay), joined with ReasonSeparator
     {Message::NoWindow, "no_window", 1,
      {"aircoil: ウインドウを開けません: {0}。コマンドラインでの使い方は 'aircoil --help' を見てください",

@@ -440,8 +440,8 @@ TEST(CommandLine, SvgInEnglishHasEnglishAxisTitlesAndLegend) {
     const ProgramRun en = run(english);
     ASSERT_EQ(ja.exitStatus, 0);
     ASSERT_EQ(en.exitStatus, 0);
-    for (const char* text : {">Turns T</text>", ">Inductance μH</text>", ">2a ≤ b</text>",
-                             ">2a &gt; b</text>", "Turns T 6. to 25., 20 points."}) {
+    for (const char* text : {">Turns T</text>", ">Inductance µH</text>", ">2a ≤ b</text>",
+                             ">2a &gt; b</text>", "Turns 6 to 25, 20 points."}) {
         EXPECT_NE(en.out.find(text), std::string::npos) << text;
     }
     for (const char* text : {"巻数", "インダクタンス", "点。", "μＨ"}) {
