@@ -122,7 +122,7 @@ inline constexpr std::array<MessageEntry, 37> kMessages{{
      {"aircoil: 入力を読めません: {0}", "aircoil: cannot read the input: {0}"}},
     // {0}: what the failure says of itself (std::exception::what)
     {Message::InternalFailure, "internal_failure", 1,
-     {"aircoil: 内部エラー: {0}", "aircoil: {0}"}},
+     {"aircoil: 内部エラー: {0}", "aircoil: internal error: {0}"}},
     {Message::InternalFailureUnknown, "internal_failure_unknown", 0,
      {"aircoil: 内部エラー", "aircoil: internal error"}},
     // {0}: the line's number; {1}: what is wrong with it (one of the next three or the warning)
@@ -142,7 +142,7 @@ inline constexpr std::array<MessageEntry, 37> kMessages{{
     // {5}: the options that give them instead
     {Message::TerminalNote, "terminal_note", 6,
      {"aircoil {0}: 端末から{1}を一行に一つずつ読みます（{2}）。Ctrl+D で入力を終えます。{3}、{4}、{5} で指定することもできます。",
-      "aircoil {0}: reading {1} from the terminal, one a line: {2}. End with Ctrl+D, or give {3}, {4} and {5}."}},
+      "aircoil {0}: reading {1} from the terminal, one per line: {2}. End with Ctrl+D, or give {3}, {4} and {5}."}},
     {Message::Coils, "coils", 0, {"コイル", "coils"}},
     {Message::Targets, "targets", 0, {"目標", "targets"}},
     // {0}: the text as typed (quoted); {1}: the number read; {2}: its unit (InMillimetres,

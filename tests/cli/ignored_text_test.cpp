@@ -112,15 +112,15 @@ INSTANTIATE_TEST_SUITE_P(
         IgnoredCase{"calc_list_names_the_line",
                     {"calc"},
                     {"calc"},
-                    "2 行目: '2cm' を 2（㎜）と読みました。数値の後の文字は無視されます\n",
+                    "2 行目: '2cm' を 2（㎜） と読みました。数値の後の文字は無視されます\n",
                     "line 2: '2cm' read as 2 (mm); text after a number is ignored\n",
                     "b,d,n\n2cm,1mm,20\n20,1,20\n",
                     "b,d,n\n2,1,20\n20,1,20\n"},
         IgnoredCase{"turns_list_each_field_once",
                     {"turns", "--tsv"},
                     {"turns", "--tsv"},
-                    "1 行目: '2 0x' を 20（㎜）と読みました。数値の後の文字は無視されます\n"
-                    "1 行目: '100nH' を 100（μＨ）と読みました。数値の後の文字は無視されます\n",
+                    "1 行目: '2 0x' を 20（㎜） と読みました。数値の後の文字は無視されます\n"
+                    "1 行目: '100nH' を 100（μＨ） と読みました。数値の後の文字は無視されます\n",
                     "line 1: '2 0x' read as 20 (mm); text after a number is ignored\n"
                     "line 1: '100nH' read as 100 (µH); text after a number is ignored\n",
                     "2 0x\t1\t100nH\n20\t1\t10 uH\n",

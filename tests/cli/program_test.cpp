@@ -12,6 +12,7 @@
 
 #include "cli/run_commands.h"
 #include "cli/search_svg.h"
+#include "ignored_notes.h"
 #include "run_program.h"
 #include "saved_language.h"
 #include "support/case_tables.h"
@@ -60,13 +61,15 @@ TEST_P(CalculateCommandLine, PrintsLengthThenInductanceOrTheWarning) {
     }
     const ProgramRun r = run({"calc", "--coil-diameter", in.coilDiameter, "--wire-diameter",
                               in.wireDiameter, "--turns", in.turns});
+    // A text after a number is said (ignored_text_test.cpp); nothing else is.
+    const std::string err = testing_support::withoutIgnoredTextNotes(r.err);
     if (c.expected) {
         EXPECT_EQ(r.out, c.expected->length + "\n" + c.expected->inductance + "\n");
-        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(err, "");
         EXPECT_EQ(r.exitStatus, 0);
     } else {
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, kWarningLine);
+        EXPECT_EQ(err, kWarningLine);
         EXPECT_EQ(r.exitStatus, 2);
     }
 }
@@ -97,7 +100,7 @@ protected:
     }
     void expectEnd(const ProgramRun& r) const {
         const bool completed = GetParam().end == SearchStatus::Completed;
-        EXPECT_EQ(r.err, completed ? "" : kWarningLine);
+        EXPECT_EQ(testing_support::withoutIgnoredTextNotes(r.err), completed ? "" : kWarningLine);
         EXPECT_EQ(r.exitStatus, completed ? 0 : 2);
     }
 };
