@@ -217,6 +217,28 @@ constexpr std::array<FlagEntry, 5> kFlags{{
     {"--svg", onSvg},
 }};
 
+constexpr std::string_view kLanguageOption = "--lang";
+
+constexpr bool listed(std::string_view name) {
+    for (const std::string_view known : kOptionNames) {
+        if (known == name) return true;
+    }
+    return false;
+}
+
+// The options read here are the ones kOptionNames lists for the help and the manuals.
+constexpr bool everyOptionListed() {
+    for (const TextOptionEntry& entry : kTextOptions) {
+        if (!listed(entry.name)) return false;
+    }
+    for (const FlagEntry& flag : kFlags) {
+        if (!listed(flag.name)) return false;
+    }
+    return listed(kLanguageOption) &&
+           kOptionNames.size() == kTextOptions.size() + kFlags.size() + 1;
+}
+static_assert(everyOptionListed(), "kOptionNames lists every option, once");
+
 Handled readOption(Reading& reading, std::string_view argument) {
     const OptionArgument option = splitOption(argument);
     for (const FlagEntry& flag : kFlags) {
@@ -237,8 +259,6 @@ ParsedArguments parseCommand(const CommandShape& shape,
     }
     return finished(shape, reading.options);
 }
-
-constexpr std::string_view kLanguageOption = "--lang";
 
 // The arguments with --lang and its value taken out, and the language it named.
 struct WithoutLanguage {
