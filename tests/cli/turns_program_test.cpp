@@ -287,8 +287,8 @@ TEST(TurnsCommandLine, ListLineWithTwoFieldsNamesWhatALineHolds) {
 
 TEST(TurnsCommandLine, HelpDescribesTurnsInBothLanguages) {
     const std::pair<std::string, const char*> languages[] = {
-        {"--lang=en", "smallest whole number of"},
-        {"--lang=ja", "最小の整数の巻数"},
+        {"--lang=en", "the fewest whole turns"},
+        {"--lang=ja", "最少の整数の巻数"},
     };
     for (const auto& [language, described] : languages) {
         const ProgramRun r = testing_support::runProgram(AIRCOIL_PROGRAM, {"--help", language},
