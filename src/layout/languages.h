@@ -70,9 +70,11 @@ inline constexpr std::array<EnglishEntry, 22> kEnglish{{
     {"Label2", "a"},
     {"Label1", "b"},
     // Units as English writes them (Japanese keeps its full-width symbols), small enough for
-    // the boxes the full-width symbols were drawn for.
-    {"Label7", "mm", 8},
-    {"Label4", "mm", 8},
+    // the boxes the full-width symbols were drawn for. The two boxes of 17 pixels keep the
+    // one-character symbol: "mm" at the least English size (11 CSS pixels) is 19 pixels wide
+    // in the window's Gothic unhinted, as the page draws it.
+    {"Label7", "㎜"},
+    {"Label4", "㎜"},
     {"Label8", "µH"},
     {"Label3", "Wire\ndia.", 8},
     {"Label5", "mm", 10},
