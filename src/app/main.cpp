@@ -16,6 +16,7 @@
 #include "app/help.h"
 #include "cli/arguments.h"
 #include "cli/batch_calculate.h"
+#include "cli/ignored_text.h"
 #include "cli/messages.h"
 #include "cli/run_commands.h"
 #include "cli/run_turns.h"
@@ -73,6 +74,7 @@ int run(int argc, char* argv[], layout::Language& language) {
 
     cli::ignoreBrokenPipe();
     cli::Output output(stdout, stderr, language);
+    cli::sayIgnoredTexts(invocation, output);
     switch (invocation.mode) {
         case cli::Mode::Help: return printHelp(argc, argv, output);
         case cli::Mode::Version:

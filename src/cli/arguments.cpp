@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "text/utf8.h"
+#include "cli/quoted_text.h"
 
 namespace aircoil::cli {
 namespace {
@@ -35,41 +35,6 @@ constexpr std::array<TextOptionEntry, 7> kTextOptions{{
     {"--copper-diameter", TextOption::CopperDiameter},
     {"--pitch", TextOption::Pitch},
 }};
-
-constexpr std::size_t kQuotedLimit = 60;  // bytes of an argument echoed in a message
-
-// The length of the well-formed UTF-8 character at the start of `text` that is no control
-// character (C0, DEL or C1), or 0.
-std::size_t printableCharacter(std::string_view text) {
-    const std::optional<DecodedChar> decoded = decodeUtf8(text);
-    if (!decoded) return 0;
-    const char32_t c = decoded->codePoint;
-    const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
-    return control ? 0 : decoded->length;
-}
-
-// An argument as a message may show it: in quotes, every byte that is not part of a printable
-// UTF-8 character as \xHH, so that nothing typed reaches the terminal as a control sequence;
-// a long one is cut between characters once the shown text reaches kQuotedLimit bytes.
-std::string quoted(std::string_view argument) {
-    constexpr std::string_view kHex = "0123456789abcdef";
-    std::string shown;
-    while (!argument.empty()) {
-        if (shown.size() >= kQuotedLimit) return "'" + shown + "...'";
-        std::size_t length = printableCharacter(argument);
-        if (length > 0) {
-            shown += argument.substr(0, length);
-        } else {
-            const auto byte = static_cast<unsigned char>(argument[0]);
-            shown += "\\x";
-            shown += kHex[byte >> 4];
-            shown += kHex[byte & 0x0F];
-            length = 1;
-        }
-        argument.remove_prefix(length);
-    }
-    return "'" + shown + "'";
-}
 
 UsageError problem(Message message, std::vector<std::string> arguments = {}) {
     return UsageError{.message = message, .arguments = std::move(arguments)};
@@ -293,6 +258,28 @@ constexpr std::array<FlagEntry, 6> kFlags{{
     {"--wound", onWound},
 }};
 
+constexpr std::string_view kLanguageOption = "--lang";
+
+constexpr bool listed(std::string_view name) {
+    for (const std::string_view known : kOptionNames) {
+        if (known == name) return true;
+    }
+    return false;
+}
+
+// The options read here are the ones kOptionNames lists for the help and the manuals.
+constexpr bool everyOptionListed() {
+    for (const TextOptionEntry& entry : kTextOptions) {
+        if (!listed(entry.name)) return false;
+    }
+    for (const FlagEntry& flag : kFlags) {
+        if (!listed(flag.name)) return false;
+    }
+    return listed(kLanguageOption) &&
+           kOptionNames.size() == kTextOptions.size() + kFlags.size() + 1;
+}
+static_assert(everyOptionListed(), "kOptionNames lists every option, once");
+
 Handled readOption(Reading& reading, std::string_view argument) {
     const OptionArgument option = splitOption(argument);
     for (const FlagEntry& flag : kFlags) {
@@ -313,8 +300,6 @@ ParsedArguments parseCommand(const CommandShape& shape,
     }
     return finished(shape, reading.options);
 }
-
-constexpr std::string_view kLanguageOption = "--lang";
 
 // The arguments with --lang and its value taken out, and the language it named.
 struct WithoutLanguage {

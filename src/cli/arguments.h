@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,6 +27,13 @@ enum class Mode {
     Wound,           // wound: the coil as wound beside the program's figure
     WoundBatch,      // wound without coil options: one coil per line of standard input
 };
+
+// Every command and every option the command line knows, in the order usage lists them: the
+// help and the manual pages list the same (a test compares them).
+inline constexpr std::array<std::string_view, 3> kCommandNames{"calc", "search", "turns"};
+inline constexpr std::array<std::string_view, 11> kOptionNames{
+    "--coil-diameter", "--wire-diameter", "--turns", "--steps", "--inductance", "--tsv",
+    "--svg",           "--lang",          "-h",      "--help",  "--version"};
 
 // A well-formed command line. The texts point into the argument vector; each is read later
 // exactly as the window reads a box, so any text (negative, empty, with a unit) is accepted.

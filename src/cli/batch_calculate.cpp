@@ -34,6 +34,7 @@ constexpr CoilLineCommand kCalculateLines{
     .lineHolds = Message::Coils,
     .fieldNames = Message::CoilFields,
     .options = {"--coil-diameter", "--wire-diameter", "--turns"},
+    .units = {ValueUnit::Millimetres, ValueUnit::Millimetres, ValueUnit::None},
     .refusedLine = "\t",
     .answer = answerCoil,
 };

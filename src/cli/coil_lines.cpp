@@ -107,11 +107,26 @@ std::string fieldCountProblem(std::size_t count, const CoilLineCommand& command,
                        {std::to_string(count), names});
 }
 
+// Each field with text after its number that is not its own unit: one line naming it.
+void sayIgnoredFields(const LineFields& fields, std::uint64_t number,
+                      const CoilLineCommand& command, Output& output) {
+    for (std::size_t i = 0; i < std::min(fields.count, LineFields::kMostFields); ++i) {
+        // A field that may be left out, left blank, stands for its default: nothing to say.
+        const bool leftOut = i >= LineFields::kCoilFields &&
+                             fields.texts[i].find_first_not_of(" \t") == std::string_view::npos;
+        if (leftOut) continue;
+        if (const std::optional<std::string> ignored =
+                ignoredText(fields.texts[i], command.units[i], output)) {
+            output.say(Message::LineProblem, {std::to_string(number), *ignored});
+        }
+    }
+}
+
 // One line read: its answer appended to `out`, and the reason when it is refused, in the
 // output's language; nothing appended and no reason for the header.
 std::optional<std::string> answerLine(const LineReader::Line& line, std::uint64_t number,
                                       const CoilLineCommand& command, bool tsv,
-                                      const LineLimits& limits, const Output& output,
+                                      const LineLimits& limits, Output& output,
                                       std::string& unquoted, std::string& out) {
     if (line.overlong) {
         out += command.refusedLine;
@@ -129,10 +144,13 @@ std::optional<std::string> answerLine(const LineReader::Line& line, std::uint64_
     } else if (fields.count < LineFields::kCoilFields || fields.count > command.mostFields) {
         out += command.refusedLine;
         problem = fieldCountProblem(fields.count, command, output);
-    } else if (const std::optional<std::string_view> refusal =
-                   command.answer(fields, tsv, output.language(), out)) {
-        out += command.refusedLine;
-        problem = std::string(*refusal);
+    } else {
+        sayIgnoredFields(fields, number, command, output);
+        if (const std::optional<std::string_view> refusal =
+                command.answer(fields, tsv, output.language(), out)) {
+            out += command.refusedLine;
+            problem = std::string(*refusal);
+        }
     }
     out += '\n';
     return problem;

@@ -6,12 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "cli/ignored_text.h"
 #include "cli/line_reader.h"
 #include "cli/run_commands.h"
 
 namespace aircoil::cli {
 
-// Lists of coils on standard input, one a line, as `calc` and `turns` read them.
+// Lists of coils on standard input, one per line, as `calc` and `turns` read them.
 //
 // Fields. A line is split at tabs when a tab stands outside quoted fields, else at semicolons
 // when one does (the list separator of locales with a decimal comma), else at commas. So
@@ -38,6 +39,8 @@ namespace aircoil::cli {
 //   7 行目: ゼロ以上再入力                                     the command refuses the values
 //   7 行目: 欄が 2 個です。3 個（コイルの直径、線径、巻数）必要です     not three fields
 //   7 行目: 65536 バイトを超えています                         (the rest of the line is skipped)
+// A field with text after its number that is not its own unit (ignored_text.h) is answered
+// all the same, with one line naming it: "7 行目: '2cm' を 2（㎜）と読みました。…".
 // in English "line 7: Enter numbers above zero", "line 7: 2 fields, expected 3 (coil
 // diameter, wire diameter, turns)", "line 7: longer than 65536 bytes".
 //
@@ -71,6 +74,9 @@ struct CoilLineCommand {
     Message lineHolds;
     Message fieldNames;
     std::array<std::string_view, 3> options;
+    // The unit each field is given in: a field with other text after its number is read as
+    // the window reads it and said on the error output ("line 7: '2cm' read as 2 (mm); ...").
+    std::array<ValueUnit, LineFields::kMostFields> units;
     // The output line of a refused line, without its line break: the answer's fields empty.
     std::string_view refusedLine;
     // Appends the answer to the fields, without a line break; or, with nothing appended, gives

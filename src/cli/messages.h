@@ -62,6 +62,11 @@ enum class Message : std::uint8_t {
     TerminalNote,
     Coils,
     Targets,
+    // Text after a number in an option's value or a list's field, read as the window reads it.
+    IgnoredText,
+    NoNumber,
+    InMillimetres,
+    InMicrohenries,
     // The window without a display (exit status 1).
     NoWindow,
     NoDisplay,
@@ -78,7 +83,7 @@ struct MessageEntry {
 };
 
 // clang-format off
-inline constexpr std::array<MessageEntry, 38> kMessages{{
+inline constexpr std::array<MessageEntry, 42> kMessages{{
     {Message::TryHelp, "try_help", 0,
      {"詳しくは 'aircoil --help' を実行してください。", "Try 'aircoil --help'."}},
     {Message::UnknownCommand, "unknown_command", 1,
@@ -125,7 +130,7 @@ inline constexpr std::array<MessageEntry, 38> kMessages{{
      {"aircoil: 入力を読めません: {0}", "aircoil: cannot read the input: {0}"}},
     // {0}: what the failure says of itself (std::exception::what)
     {Message::InternalFailure, "internal_failure", 1,
-     {"aircoil: 内部エラー: {0}", "aircoil: {0}"}},
+     {"aircoil: 内部エラー: {0}", "aircoil: internal error: {0}"}},
     {Message::InternalFailureUnknown, "internal_failure_unknown", 0,
      {"aircoil: 内部エラー", "aircoil: internal error"}},
     // {0}: the line's number; {1}: what is wrong with it (one of the next three or the warning)
@@ -156,9 +161,20 @@ inline constexpr std::array<MessageEntry, 38> kMessages{{
     // {5}: the options that give them instead
     {Message::TerminalNote, "terminal_note", 6,
      {"aircoil {0}: 端末から{1}を一行に一つずつ読みます（{2}）。Ctrl+D で入力を終えます。{3}、{4}、{5} で指定することもできます。",
-      "aircoil {0}: reading {1} from the terminal, one a line: {2}. End with Ctrl+D, or give {3}, {4} and {5}."}},
+      "aircoil {0}: reading {1} from the terminal, one per line: {2}. End with Ctrl+D, or give {3}, {4} and {5}."}},
     {Message::Coils, "coils", 0, {"コイル", "coils"}},
     {Message::Targets, "targets", 0, {"目標", "targets"}},
+    // {0}: the text as typed (quoted); {1}: the number read; {2}: its unit (InMillimetres,
+    // InMicrohenries) or nothing
+    {Message::IgnoredText, "ignored_text", 3,
+     {"{0} を {1}{2} と読みました。数値の後の文字は無視されます",
+      "{0} read as {1}{2}; text after a number is ignored"}},
+    // {0}: the text as typed (quoted); {1}: the unit or nothing
+    {Message::NoNumber, "no_number", 2,
+     {"{0} には数値がないので 0{1} と読みました",
+      "{0} holds no number and reads as 0{1}"}},
+    {Message::InMillimetres, "in_millimetres", 0, {"（㎜）", " (mm)"}},
+    {Message::InMicrohenries, "in_microhenries", 0, {"（μＨ）", " (µH)"}},
     // {0}: every display tried (NoDisplay), joined with ReasonSeparator
     {Message::NoWindow, "no_window", 1,
      {"aircoil: ウインドウを開けません: {0}。コマンドラインでの使い方は 'aircoil --help' を見てください",

@@ -62,6 +62,11 @@ void Output::say(Message message, std::initializer_list<std::string_view> argume
     writeMessageLine(err_, message, language_, arguments);
 }
 
+void Output::note(std::string_view text) {
+    std::fprintf(err_, "aircoil: %.*s\n", static_cast<int>(text.size()), text.data());
+    std::fflush(err_);
+}
+
 void Output::problem(std::string_view problem) {
     std::fprintf(err_, "aircoil: %.*s\n", static_cast<int>(problem.size()), problem.data());
     say(Message::TryHelp);

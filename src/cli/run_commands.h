@@ -54,6 +54,8 @@ public:
                      std::initializer_list<std::string_view> arguments = {}) const {
         return messageText(message, language_, arguments);
     }
+    // A remark that changes nothing: "aircoil: <text>" on `err`.
+    void note(std::string_view text);
     // A problem with what was asked, as for a wrong command line: "aircoil: <problem>" on
     // `err`, then a line pointing to the help.
     void problem(std::string_view problem);

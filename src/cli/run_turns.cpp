@@ -35,6 +35,7 @@ constexpr CoilLineCommand kTurnsLines{
     .lineHolds = Message::Targets,
     .fieldNames = Message::TargetFields,
     .options = {"--coil-diameter", "--wire-diameter", "--inductance"},
+    .units = {ValueUnit::Millimetres, ValueUnit::Millimetres, ValueUnit::Microhenries},
     .refusedLine = kTurnsRefusedRow,
     .answer = answerTarget,
 };

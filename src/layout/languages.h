@@ -60,7 +60,7 @@ inline constexpr std::array<EnglishEntry, 22> kEnglish{{
     {"Text2", "", 0, "Wire diameter", "Enter the diameter of the wire in millimetres"},
     {"Text3", "", 0, "Coil length a", "Result: coil length a (turns × wire diameter), millimetres"},
     {"Text4", "", 0, "Turns", "Enter the number of turns of the coil"},
-    {"Text5", "", 0, "Inductance", "Result: inductance, microhenries (μH)"},
+    {"Text5", "", 0, "Inductance", "Result: inductance, microhenries (µH)"},
     {"Command1", "Calculate", 8, "Calculate", "Calculates the coil length and the inductance"},
     {"Command2", "Quit", 0, "Quit", "Ends the program"},
     {"Text8", "", 0, "Search steps", "Enter how many rows to print, the turns growing by the wire diameter at each"},
@@ -69,11 +69,15 @@ inline constexpr std::array<EnglishEntry, 22> kEnglish{{
     {"Label16", "<Close-wound air coil inductance>"},
     {"Label2", "a"},
     {"Label1", "b"},
-    {"Label7", "㎜"},   // units are symbols, the same in both languages
+    // Units as English writes them (Japanese keeps its full-width symbols), small enough for
+    // the boxes the full-width symbols were drawn for. The two boxes of 17 pixels keep the
+    // one-character symbol: "mm" at the least English size (11 CSS pixels) is 19 pixels wide
+    // in the window's Gothic unhinted, as the page draws it.
+    {"Label7", "㎜"},
     {"Label4", "㎜"},
-    {"Label8", "μＨ"},
+    {"Label8", "µH"},
     {"Label3", "Wire\ndia.", 8},
-    {"Label5", "㎜"},
+    {"Label5", "mm", 10},
     {"Label6", "turns"},
     {"Label9", "Blue boxes: coil dia., turns, wire dia."},
     {"Label10", "<Numbers above zero>"},
@@ -138,20 +142,20 @@ inline constexpr Bilingual kLanguageItem{"English", "日本語"};
 inline constexpr TurnsWindowTexts kTurnsWindowEnglish{
     .menuItem = "Turns for inductance…",
     .title = "Turns for inductance",
-    .coilDiameter = {"Coil diameter b", "㎜", "Coil diameter b",
+    .coilDiameter = {"Coil diameter b", "mm", "Coil diameter b",
                      "Enter the coil diameter b in millimetres (copied from the main window)"},
-    .wireDiameter = {"Wire diameter", "㎜", "Wire diameter",
+    .wireDiameter = {"Wire diameter", "mm", "Wire diameter",
                      "Enter the wire diameter in millimetres (copied from the main window)"},
-    .inductance = {"Target inductance", "μＨ", "Target inductance",
-                   "Enter the inductance you need in microhenries (μH)"},
+    .inductance = {"Target inductance", "µH", "Target inductance",
+                   "Enter the inductance you need in microhenries (µH)"},
     .answer = {"Find", "Finds the fewest turns that reach the target inductance"},
     .apply = {"Calculate with these turns",
               "Puts the turns N into the main window's turns box and calculates"},
     .answerName = "Answer",
     .summary = "The fewest whole turns that reach the target: {turns}.",
-    .whole = "N = {turns} turns: length {length} ㎜, {inductance} μＨ",
-    .below = "N − 1 = {turns} turns: length {length} ㎜, {inductance} μＨ (short of the target)",
-    .exact = "n* = {turns} turns: length {length} ㎜ (exactly the target)",
+    .whole = "N = {turns} turns: length {length} mm, {inductance} µH",
+    .below = "N − 1 = {turns} turns: length {length} mm, {inductance} µH (short of the target)",
+    .exact = "n* = {turns} turns: length {length} mm (exactly the target)",
 };
 // clang-format on
 inline constexpr Bilingual kTurnsItem{kTurnsWindow.menuItem, kTurnsWindowEnglish.menuItem};
@@ -163,7 +167,7 @@ constexpr const TurnsWindowTexts& turnsWindowTexts(Language language) {
 // The plot (the グラフ window, the page's plot, `search --svg`): axis titles and the legend,
 // which names each form by the condition under which it applies.
 inline constexpr Bilingual kTurnAxisTitles{"巻数 T", "Turns T"};
-inline constexpr Bilingual kInductanceAxisTitles{"インダクタンス μＨ", "Inductance μH"};
+inline constexpr Bilingual kInductanceAxisTitles{"インダクタンス μＨ", "Inductance µH"};
 inline constexpr Bilingual kRationalLegends{"2a ≤ b", "2a ≤ b"};
 inline constexpr Bilingual kLogarithmicLegends{"2a > b", "2a > b"};
 
@@ -179,7 +183,7 @@ inline constexpr Bilingual kPageDescription{
     "密巻空芯コイルのインダクタンスを計算します。コイルの直径、線径、巻数を入れると、"
     "コイルの長さとインダクタンス（μＨ）が出ます。",
     "Calculates the inductance of a close-wound air-core coil. Enter the coil diameter, the "
-    "wire diameter and the turns to get the coil length and the inductance (μH)."};
+    "wire diameter and the turns to get the coil length and the inductance (µH)."};
 inline constexpr Bilingual kPageEnded{page::kEndedText,
                                       "aircoil has ended. You may close this tab."};
 inline constexpr Bilingual kPageRestart{page::kRestartCaption, "Start again"};

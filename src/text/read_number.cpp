@@ -51,6 +51,8 @@ class Cursor {
 public:
     explicit Cursor(std::string_view text) : rest_(text) { settle(); }
     Kind kind() const { return current_.kind; }
+    // The text from the current character on (blanks before it skipped).
+    std::string_view rest() const { return rest_; }
     char digit() const { return current_.digit; }
     void advance() {
         rest_.remove_prefix(current_.length);
@@ -290,6 +292,16 @@ bool beginsWithNumber(std::string_view text) {
     readSign(cursor);
     if (cursor.kind() == Kind::Point) cursor.advance();
     return cursor.kind() == Kind::Digit;  // where readMantissa would read its first digit
+}
+
+std::string_view textAfterNumber(std::string_view text) {
+    Cursor cursor(text);
+    const std::string_view start = cursor.rest();
+    readSign(cursor);
+    const Mantissa mantissa = readMantissa(cursor);
+    if (mantissa.significant.empty() && !beginsWithNumber(text)) return start;
+    readExponent(cursor);
+    return cursor.rest();
 }
 
 }  // namespace aircoil

@@ -21,4 +21,10 @@ double readNumber(std::string_view text);
 // false for text that reads as 0 because it holds no number ("", "-", "mm1", "turns").
 bool beginsWithNumber(std::string_view text);
 
+// The text that readNumber leaves unread: what follows the number, from its first character
+// that is not a blank, or the whole text from its first non-blank when it holds no number.
+// Empty when the number is the whole text ("20", " 1 2 ", "1.5e1"); "mm" for "20mm", ",5"
+// for "1,5", "abc" for "abc".
+std::string_view textAfterNumber(std::string_view text);
+
 }  // namespace aircoil

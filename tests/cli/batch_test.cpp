@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ignored_notes.h"
 #include "run_program.h"
 #include "support/case_tables.h"
 #include "text/format_number.h"
@@ -37,6 +38,16 @@ std::string fieldCount(std::size_t fields) {
     return "欄が " + std::to_string(fields) + " 個です。3 個（コイルの直径、線径、巻数）必要です";
 }
 const std::string kTooLong = "65536 バイトを超えています";
+// A field's text after its number (ignored_text_test.cpp has both languages).
+std::string ignored(std::size_t line, const std::string& shown, const std::string& read,
+                    const std::string& unit = "（㎜）") {
+    return lineNote(
+        line, "'" + shown + "' を " + read + unit + " と読みました。数値の後の文字は無視されます");
+}
+std::string noNumber(std::size_t line, const std::string& shown,
+                     const std::string& unit = "（㎜）") {
+    return lineNote(line, "'" + shown + "' には数値がないので 0" + unit + " と読みました");
+}
 
 // A scratch file holding `text`, removed at the end of the test.
 class InputFile {
@@ -140,8 +151,9 @@ TEST(BatchCalculate, SharedTableAsOneFileGivesWhatCalcGivesForEachRow) {
                       *formatNumber(inductance, kInductancePattern),
                   expected);
     }
-    EXPECT_EQ(batch.err, expectedErrors);
-    EXPECT_EQ(tsv.err, expectedErrors);
+    // Texts after numbers are said too (ignored_text_test.cpp).
+    EXPECT_EQ(testing_support::withoutIgnoredTextNotes(batch.err), expectedErrors);
+    EXPECT_EQ(testing_support::withoutIgnoredTextNotes(tsv.err), expectedErrors);
     EXPECT_EQ(batch.exitStatus, expectedErrors.empty() ? 0 : 2);
     EXPECT_EQ(tsv.exitStatus, batch.exitStatus);
 }
@@ -177,9 +189,11 @@ INSTANTIATE_TEST_SUITE_P(
                   kShown, "", 0},
         BatchCase{"refused_first_line_is_a_coil_not_a_header", "0,1,5\n20,1,20\n", "\t\n" + kShown,
                   lineNote(1, kWarning), 2},
-        BatchCase{"a_letter_among_numbers_is_a_coil", "x,1,20\n", "\t\n", lineNote(1, kWarning), 2},
-        BatchCase{"only_the_first_line_can_be_a_header", "b,d,n\nb,d,n\n", "\t\n",
-                  lineNote(2, kWarning), 2},
+        BatchCase{"a_letter_among_numbers_is_a_coil", "x,1,20\n", "\t\n",
+                  noNumber(1, "x") + lineNote(1, kWarning), 2},
+        BatchCase{
+            "only_the_first_line_can_be_a_header", "b,d,n\nb,d,n\n", "\t\n",
+            noNumber(2, "b") + noNumber(2, "d") + noNumber(2, "n", "") + lineNote(2, kWarning), 2},
         BatchCase{"empty_first_line_is_an_empty_line_not_a_header", "\n20,1,20\n", "\n" + kShown,
                   "", 0},
         BatchCase{"crlf_endings", "coil,wire,turns\r\n20,1,20\r\n20,0.5,10\r\n",
@@ -188,9 +202,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "\xEF\xBB\xBF"
                   "20,1,20\n",
                   kShown, "", 0},
-        BatchCase{"tab_separated_line_keeps_its_decimal_comma", "20\t1,5\t20\n", kShown, "", 0},
-        BatchCase{"units_blanks_and_full_width_as_in_a_box", " 20 mm ,１,２０ターン\n", kShown, "",
-                  0},
+        BatchCase{"tab_separated_line_keeps_its_decimal_comma", "20\t1,5\t20\n", kShown,
+                  ignored(1, "1,5", "1"), 0},
+        BatchCase{"units_blanks_and_full_width_as_in_a_box", " 20 mm ,１,２０ターン\n", kShown,
+                  ignored(1, "２０ターン", "20", ""), 0},
         BatchCase{"last_line_without_line_feed", "20,1,20", kShown, "", 0},
         BatchCase{"empty_input", "", "", "", 0},
         BatchCase{
@@ -204,19 +219,22 @@ INSTANTIATE_TEST_SUITE_P(
         BatchCase{"quoted_header_is_skipped", "\"coil diameter\",\"wire\",\"turns\"\n20,1,20\n",
                   kShown, "", 0},
         BatchCase{"semicolons_keep_a_decimal_comma", "b;d;n\n20;1,5;20\n\"20\";\"1\";\"20\"\n",
-                  kShown + kShown, "", 0},
+                  kShown + kShown, ignored(2, "1,5", "1"), 0},
         BatchCase{"separators_and_doubled_quotes_inside_quotes",
                   "\"20,5\",1,20\n\"20 \"\"mm\"\"\";1;20\n\"2\"0,1,20\n", kShown + kShown + kShown,
-                  "", 0},
+                  ignored(1, "20,5", "20") + ignored(2, "20 \"mm\"", "20"), 0},
         BatchCase{"unclosed_quote_runs_to_the_end_of_the_line", "\"20,1,20\n20,1,20\n",
                   "\t\n" + kShown, lineNote(1, fieldCount(1)), 2},
-        BatchCase{"tab_wins_over_semicolon", "20\t1;5\t20\n", kShown, "", 0},
+        BatchCase{"tab_wins_over_semicolon", "20\t1;5\t20\n", kShown, ignored(1, "1;5", "1"), 0},
         BatchCase{"invalid_utf8_and_nul_read_as_in_a_box",
                   "20,1\xff"
                   "5,20\n20,\xff"
                   "1,20\n20,1\0"
                   "5,20\n"s,
-                  kShown + "\t\n" + kShown, lineNote(2, kWarning), 2},
+                  kShown + "\t\n" + kShown,
+                  ignored(1, "1\\xff5", "1") + noNumber(2, "\\xff1") + lineNote(2, kWarning) +
+                      ignored(3, "1\\x005", "1"),
+                  2},
         BatchCase{"line_at_the_limit", "20,1,20" + std::string(65536 - 7, ' ') + "\n", kShown, "",
                   0},
         BatchCase{"overlong_line_is_refused_and_skipped",

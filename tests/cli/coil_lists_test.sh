@@ -39,7 +39,7 @@ for command in calc turns; do
       once='端末から'
       arguments=$command
     else
-      said="^aircoil $command: reading .* from the terminal, one a line: .*Ctrl+D, or give --coil-diameter, --wire-diameter and $option\."
+      said="^aircoil $command: reading .* from the terminal, one per line: .*Ctrl+D, or give --coil-diameter, --wire-diameter and $option\."
       once='from the terminal'
       arguments="$command --lang=en"
     fi

@@ -130,7 +130,7 @@ const std::vector<MessageCase> kCases = {
      74, "", Input::Directory},
     {"internal_failure", {"internal_failure"},
      command({"search"}, command(kCoil, {"--turns", "5", "--steps", "10000", "--svg"})),
-     "aircoil: 内部エラー: std::bad_alloc\n", "aircoil: std::bad_alloc\n", 70, "", Input::Nothing,
+     "aircoil: 内部エラー: std::bad_alloc\n", "aircoil: internal error: std::bad_alloc\n", 70, "", Input::Nothing,
      "", {}, true, false, command({"search"}, command(kCoil, {"--turns", "5", "--steps", "10", "--svg"}))},
     {"refused_line", {"line_problem"}, {"calc"},
      "2 行目: ゼロ以上再入力\n", "line 2: Enter numbers above zero\n", 2, "20.\t13.2075\n\t\n",
@@ -159,16 +159,25 @@ const std::vector<MessageCase> kCases = {
      command({"turns", "--pitch", "2"}, command(kCoil, {"--inductance", "10"})),
      usageJa("turns: '--pitch' は --wound と一緒に使います"),
      usageEn("turns: '--pitch' is for the coil as wound (--wound)"), 64},
+    {"ignored_text", {"ignored_text", "in_microhenries"},
+     command({"turns"}, command(kCoil, {"--inductance", "100nH"})),
+     "aircoil: '100nH' を 100（μＨ） と読みました。数値の後の文字は無視されます\n",
+     "aircoil: '100nH' read as 100 (µH); text after a number is ignored\n", 0,
+     "36\t36.\t102.4184\t35\t35.\t92.9674\t35.7504\t35.75\n"},
+    {"no_number_in_a_list", {"line_problem", "no_number", "in_millimetres"}, {"calc"},
+     "1 行目: 'x' には数値がないので 0（㎜） と読みました\n1 行目: ゼロ以上再入力\n",
+     "line 1: 'x' holds no number and reads as 0 (mm)\nline 1: Enter numbers above zero\n", 2,
+     "\t\n", Input::Text, "x,1,20\n"},
     {"terminal_coils", {"terminal_note", "coils", "coil_fields"}, {"calc"},
      "aircoil calc: 端末からコイルを一行に一つずつ読みます（コイルの直径、線径、巻数）。Ctrl+D "
      "で入力を終えます。--coil-diameter、--wire-diameter、--turns で指定することもできます。\n",
-     "aircoil calc: reading coils from the terminal, one a line: coil diameter, wire diameter, "
+     "aircoil calc: reading coils from the terminal, one per line: coil diameter, wire diameter, "
      "turns. End with Ctrl+D, or give --coil-diameter, --wire-diameter and --turns.\n",
      0, "20.\t13.2075\n", Input::Terminal, "20,1,20\n\x04"},
     {"terminal_targets", {"terminal_note", "targets", "target_fields"}, {"turns"},
      "aircoil turns: 端末から目標を一行に一つずつ読みます（コイルの直径、線径、目標 μＨ）。Ctrl+D "
      "で入力を終えます。--coil-diameter、--wire-diameter、--inductance で指定することもできます。\n",
-     "aircoil turns: reading targets from the terminal, one a line: coil diameter, wire diameter, "
+     "aircoil turns: reading targets from the terminal, one per line: coil diameter, wire diameter, "
      "target µH. End with Ctrl+D, or give --coil-diameter, --wire-diameter and --inductance.\n",
      0, "19\t19.\t11.0122\t18\t18.\t9.0867\t18.4912\t18.49\n", Input::Terminal, "20,1,10\n\x04"},
     {"no_display_set", {"no_window", "no_display", "not_set", "reason_separator"}, {},

@@ -12,6 +12,7 @@
 
 #include "cli/run_commands.h"
 #include "cli/search_svg.h"
+#include "ignored_notes.h"
 #include "run_program.h"
 #include "saved_language.h"
 #include "support/case_tables.h"
@@ -60,13 +61,15 @@ TEST_P(CalculateCommandLine, PrintsLengthThenInductanceOrTheWarning) {
     }
     const ProgramRun r = run({"calc", "--coil-diameter", in.coilDiameter, "--wire-diameter",
                               in.wireDiameter, "--turns", in.turns});
+    // A text after a number is said (ignored_text_test.cpp); nothing else is.
+    const std::string err = testing_support::withoutIgnoredTextNotes(r.err);
     if (c.expected) {
         EXPECT_EQ(r.out, c.expected->length + "\n" + c.expected->inductance + "\n");
-        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(err, "");
         EXPECT_EQ(r.exitStatus, 0);
     } else {
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, kWarningLine);
+        EXPECT_EQ(err, kWarningLine);
         EXPECT_EQ(r.exitStatus, 2);
     }
 }
@@ -97,7 +100,7 @@ protected:
     }
     void expectEnd(const ProgramRun& r) const {
         const bool completed = GetParam().end == SearchStatus::Completed;
-        EXPECT_EQ(r.err, completed ? "" : kWarningLine);
+        EXPECT_EQ(testing_support::withoutIgnoredTextNotes(r.err), completed ? "" : kWarningLine);
         EXPECT_EQ(r.exitStatus, completed ? 0 : 2);
     }
 };
@@ -227,18 +230,20 @@ std::string statusLine(int status, const std::string& meaning) {
 }
 
 std::vector<std::string> englishStatuses() {
-    return {"Exit status:",
-            statusLine(cli::kExitOk, "success"),
-            statusLine(cli::kExitNoWindow, "the window could not be opened (no display)"),
-            statusLine(cli::kExitRefused,
-                       "the warning \"ゼロ以上再入力\" on standard error: an "
-                       "input was refused, or"),
-            "      a search step cannot be computed (the rows before it are printed), or",
-            "      a line of COILS was refused",
-            statusLine(cli::kExitUsage, "the command line is wrong"),
-            statusLine(cli::kExitInternal, "an internal failure, such as memory running out"),
-            statusLine(cli::kExitOutput,
-                       "the input could not be read or the output could not be written")};
+    return {
+        "Exit status:",
+        statusLine(cli::kExitOk, "success"),
+        statusLine(cli::kExitNoWindow, "the window could not be opened (no display)"),
+        statusLine(cli::kExitRefused,
+                   "the warning \"Enter numbers above zero\" on standard error: an "
+                   "input was refused,"),
+        "      or a search step cannot be computed (the rows before it are printed), or",
+        "      a line of COILS or TARGETS was refused",
+        statusLine(cli::kExitUsage, "the command line is wrong, or search --svg with more than " +
+                                        std::to_string(cli::kSvgRowLimit) + " steps"),
+        statusLine(cli::kExitInternal, "an internal failure, such as memory running out"),
+        statusLine(cli::kExitOutput,
+                   "the input could not be read or the output could not be written")};
 }
 
 std::vector<std::string> japaneseStatuses() {
@@ -248,8 +253,10 @@ std::vector<std::string> japaneseStatuses() {
             statusLine(cli::kExitRefused,
                        "標準エラーに警告「ゼロ以上再入力」: 入力が受け付けられないか、"),
             "      サーチのステップが計算できない（その前の行は書き出されます）か、",
-            "      COILS の行が受け付けられない",
-            statusLine(cli::kExitUsage, "コマンドラインの誤り"),
+            "      COILS か TARGETS の行が受け付けられない",
+            statusLine(cli::kExitUsage, "コマンドラインの誤り、または " +
+                                            std::to_string(cli::kSvgRowLimit) +
+                                            " ステップを超える search --svg"),
             statusLine(cli::kExitInternal, "内部の失敗（メモリ不足など）"),
             statusLine(cli::kExitOutput, "入力を読めないか、出力を書き込めない")};
 }
@@ -325,10 +332,15 @@ TEST(CommandLine, HelpNamesEveryModeAndOptionInTheChosenLanguage) {
             EXPECT_EQ(r.out.find(otherMarker), std::string::npos) << r.out;
             for (const char* named :
                  {"aircoil calc", "aircoil search", "--coil-diameter", "--wire-diameter", "--turns",
-                  "--steps", "--tsv", "--svg", "--version", "-h, --help", "ゼロ以上再入力",
-                  "--lang en|ja", "aircoil turns", "--inductance"}) {
+                  "--steps", "--tsv", "--svg", "--version", "-h, --help", "--lang en|ja",
+                  "aircoil turns", "--inductance"}) {
                 EXPECT_NE(r.out.find(named), std::string::npos) << named;
             }
+            // The warning as the run's language writes it, and not the other's.
+            EXPECT_NE(r.out.find(choice.english ? "Enter numbers above zero" : "ゼロ以上再入力"),
+                      std::string::npos);
+            EXPECT_EQ(r.out.find(choice.english ? "ゼロ以上再入力" : "Enter numbers above zero"),
+                      std::string::npos);
             const std::vector<std::string> statuses =
                 choice.english ? englishStatuses() : japaneseStatuses();
             EXPECT_EQ(sectionLines(r.out, statuses.front()), statuses);
@@ -440,8 +452,8 @@ TEST(CommandLine, SvgInEnglishHasEnglishAxisTitlesAndLegend) {
     const ProgramRun en = run(english);
     ASSERT_EQ(ja.exitStatus, 0);
     ASSERT_EQ(en.exitStatus, 0);
-    for (const char* text : {">Turns T</text>", ">Inductance μH</text>", ">2a ≤ b</text>",
-                             ">2a &gt; b</text>", "Turns T 6. to 25., 20 points."}) {
+    for (const char* text : {">Turns T</text>", ">Inductance µH</text>", ">2a ≤ b</text>",
+                             ">2a &gt; b</text>", "Turns 6 to 25, 20 points."}) {
         EXPECT_NE(en.out.find(text), std::string::npos) << text;
     }
     for (const char* text : {"巻数", "インダクタンス", "点。", "μＨ"}) {

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "ignored_notes.h"
 #include "model/coil_model.h"
 #include "run_program.h"
 #include "text/format_number.h"
@@ -260,9 +261,11 @@ TEST(TurnsCommandLine, ListOnStandardInputEqualsSingleRunsLineByLine) {
             if (tsv) arguments.push_back("--tsv");
             const ProgramRun single = run(arguments);
             SCOPED_TRACE(list[i].text);
+            // The list says of each field what the single run says of its option.
+            const std::size_t lineNumber = i + (i > 3 ? 3 : 2);
+            errors += testing_support::notesOnLine(single.err, lineNumber);
             if (single.exitStatus == 2) {
                 EXPECT_EQ(out[i], kRefusedRow);
-                const std::size_t lineNumber = i + (i > 3 ? 3 : 2);
                 errors += std::to_string(lineNumber) + " 行目: " + kWarningLine;
                 continue;
             }
@@ -284,8 +287,8 @@ TEST(TurnsCommandLine, ListLineWithTwoFieldsNamesWhatALineHolds) {
 
 TEST(TurnsCommandLine, HelpDescribesTurnsInBothLanguages) {
     const std::pair<std::string, const char*> languages[] = {
-        {"--lang=en", "smallest whole number of"},
-        {"--lang=ja", "最小の整数の巻数"},
+        {"--lang=en", "the fewest whole turns"},
+        {"--lang=ja", "最少の整数の巻数"},
     };
     for (const auto& [language, described] : languages) {
         const ProgramRun r = testing_support::runProgram(AIRCOIL_PROGRAM, {"--help", language},

@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::vector<fuzz::ListLine> lines = fuzz::listLines(input, limits.line);
     const std::vector<std::string_view> answers = fuzz::cutAt(written, '\n');
-    const std::vector<std::string_view> notes = fuzz::cutAt(messages, '\n');
+    const std::vector<std::string_view> notes =
+        fuzz::refusalNotes(*list, fuzz::cutAt(messages, '\n'));
     require(written.empty() || written.back() == '\n');
     require(answers.size() == lines.size());
     std::size_t answer = 0, note = 0;

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/line_reader.h"
 #include "cli/run_commands.h"
@@ -52,6 +53,21 @@ struct ListRun {
 inline std::string refusedLineStart(const ListInput& list, std::size_t number) {
     return list.language == layout::Language::English ? "line " + std::to_string(number) + ": "
                                                       : std::to_string(number) + " 行目: ";
+}
+
+// The notes of refused lines: the messages less those about a field's text after its number
+// ("N 行目: '2cm' ...", ignored_text.h), which begin with the quoted field and refuse nothing.
+inline std::vector<std::string_view> refusalNotes(const ListInput& list,
+                                                  const std::vector<std::string_view>& notes) {
+    std::vector<std::string_view> kept;
+    for (const std::string_view note : notes) {
+        const std::size_t start =
+            note.find(list.language == layout::Language::English ? ": " : "目: ");
+        const std::size_t after = start == note.npos ? 0 : start + (note[start] == ':' ? 2 : 5);
+        if (after < note.size() && note[after] == '\'') continue;
+        kept.push_back(note);
+    }
+    return kept;
 }
 
 // `run(input, tsv, output, limits)` over a file descriptor that reads `list.input`.

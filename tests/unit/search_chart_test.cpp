@@ -273,6 +273,10 @@ TEST(ChartDescription, NamesTheRangesAndWhereEachFormApplies) {
     EXPECT_EQ(chart_layout::chartDescription(*chart),
               "巻数 T 6. … 13.、8 点。インダクタンス .1604 … 2.8217 μＨ。"
               "2a ≤ b: T 6. … 10.。2a > b: T 11. … 13.。");
+    // English reads its numbers as a person says them, its unit in ASCII and the micro sign.
+    EXPECT_EQ(chart_layout::chartDescription(*chart, layout::Language::English),
+              "Turns 6 to 13, 8 points. Inductance 0.1604 to 2.8217 µH. "
+              "2a ≤ b: turns 6 to 10. 2a > b: turns 11 to 13.");
 }
 
 // The one place the forms' styles are decided: every front end draws what the scene says. The

@@ -373,7 +373,7 @@ TEST(LanguageSwitch, AnOpenChartWindowFollows) {
     chooseOtherLanguage(window);
     EXPECT_EQ(shown->windowTitle(), "Chart");
     EXPECT_TRUE(holds(titles(), "Turns T"));
-    EXPECT_TRUE(holds(titles(), "Inductance μH"));
+    EXPECT_TRUE(holds(titles(), "Inductance µH"));
     EXPECT_FALSE(holds(titles(), "巻数 T"));
     EXPECT_TRUE(shown->isVisible());
     QMenu* english = window.openPrintAreaMenu();

@@ -10,97 +10,126 @@
 </translation>
     </message>
     <message>
-        <source>Inductance of a close-wound, single-layer, air-core coil.
+        <source>Any of these may add --lang en|ja.
+
+Inductance of a close-wound, single-layer, air-core coil as the window computes it:
+the handbook approximation, the window&apos;s own two formulas (a rational form where
+twice the length is at most the diameter, a logarithmic form beyond). It is not the
+inductance of the coil as wound, and no factor turns one into the other; see the
+manual page, NOTES.
 
 Modes:
   (no argument)  Open the window.
-  calc           Print the coil length (mm) and then the inductance (uH), one per
+  calc           Print the coil length (mm), then the inductance (µH), one per
                  line, as the window&apos;s boxes show them after a calculation.
+  search         Print one row per step, as the window prints them: the turn
+                 value T = turns + step x wire diameter, then the latest
+                 inductance of the rational form and of the logarithmic form.
+  turns          Print one line of eight tab-separated fields (below) for a
+                 target inductance: the fewest whole turns that reach it.
   calc &lt; COILS   Without coil options: one coil per line of standard input
-                 (coil diameter, wire diameter, turns, separated by tabs, else
+                 (coil diameter, wire diameter, turns), separated by tabs, else
                  by semicolons, else by commas; fields may be in double quotes;
-                 a first line without numbers is a header). Prints one line per
-                 line: the length and the inductance, tab-separated; an empty
-                 line gives an empty line; a refused coil gives empty fields and
-                 &quot;line N: ...&quot; on standard error.
-  search         Print one row per step, as the window prints them: the turn value
-                 T = turns + step x wire diameter, then the latest inductance of
-                 the rational form and of the logarithmic form.
+                 a first line without numbers is a header. Each line gives one
+                 line of output: the length and the inductance, tab-separated.
+                 An empty line gives an empty line; a refused line gives empty
+                 fields and &quot;line N: ...&quot; on standard error.
+  turns &lt; TARGETS  The same for targets (coil diameter, wire diameter, target
+                 µH): each line gives the line turns prints (without the
+                 header), a refused line eight empty fields.
 
 </source>
-        <translation>空芯コイル（密着巻き・単層）のインダクタンスを計算します。
+        <translation>これらのどれにも --lang en|ja を付けられます。
+
+密巻・単層の空芯コイルのインダクタンスを、ウインドウと同じ式で計算します:
+ハンドブックの近似式、すなわちウインドウ独自の二つの式（長さの 2 倍が直径以下
+なら有理式、それを超えれば対数式）です。巻いたとおりのコイルのインダクタンス
+ではなく、一方を他方に換える係数もありません。マニュアルページの NOTES を
+見てください。
 
 モード:
   （引数なし）   ウインドウを開きます。
   calc           コイルの長さ（㎜）とインダクタンス（μＨ）をこの順に一行ずつ、
                  計算のあとウインドウの欄に出るとおりに書き出します。
+  search         一ステップ一行で、ウインドウが印字するとおりに書き出します:
+                 ターン値 T = 巻数 + ステップ × 線径、続いて有理式と対数式の
+                 それぞれ最新のインダクタンス。
+  turns          目標のインダクタンスに届く最少の整数の巻数について、タブ区切り
+                 の八つの欄（下記）を一行に書き出します。
   calc &lt; COILS   コイルのオプションがないとき: 標準入力の一行に一つずつコイルを
                  読みます（コイルの直径、線径、巻数をタブで、なければセミコロンで、
                  それもなければコンマで区切る。欄は二重引用符で囲んでもよい。数の
                  ない最初の行は見出し）。一行ごとに長さとインダクタンスを
                  タブ区切りで一行に書き出します。空の行には空の行を書きます。
-                 受け付けられないコイルは空の欄になり、標準エラーに
-                 「N 行目: ...」と書きます。
-  search         一ステップ一行で、ウインドウが印字するとおりに書き出します:
-                 ターン値 T = 巻数 + ステップ × 線径、続いて有理式と対数式の
-                 それぞれ最新のインダクタンス。
+                 受け付けられない行は空の欄になり、標準エラーに「N 行目: ...」と
+                 書きます。
+  turns &lt; TARGETS  目標についても同じです（コイルの直径、線径、目標 μＨ）: 一行
+                 ごとに turns の書き出す行を（見出しなしで）書き、受け付けられない
+                 行は八つの空の欄になります。
 
 </translation>
     </message>
     <message>
-        <source>Turns for a target inductance:
-  turns          Print one line, tab-separated: the smallest whole number of
-                 turns N whose inductance reaches the target, its length (mm)
-                 and inductance (uH) as the window&apos;s boxes show them; N - 1
-                 with its length and inductance (empty when N is 1); the exact
-                 turns, the smallest number of turns that reaches the target,
-                 and its length. --tsv: a header line, then the same as numbers.
-  turns &lt; TARGETS  Without coil options: one target per line of standard input
-                 (coil diameter, wire diameter, target uH), read as calc reads
-                 COILS; prints the line turns prints for each. Refused targets
-                 end as refused coils of calc do.
-  --inductance TEXT  the target inductance in microhenries (turns only)
+        <source>Fields of turns, with their --tsv header names:
+  1 turns               N, the fewest whole turns whose inductance reaches the target
+  2 length_mm           the length of N turns (mm), as the length box shows it
+  3 microhenries        the inductance of N turns (µH), as the inductance box shows it
+  4 turns_below         N - 1 (fields 4 to 6 are empty when N is 1)
+  5 length_below_mm     the length of N - 1 turns (mm)
+  6 microhenries_below  the inductance of N - 1 turns (µH), short of the target
+  7 exact_turns         n*, the smallest number of turns that reaches the target
+  8 exact_length_mm     the length of n* turns (mm)
 
 </source>
-        <translation>目標のインダクタンスになる巻数:
-  turns          タブ区切りで一行に書き出します: インダクタンスが目標に届く
-                 最小の整数の巻数 N、その長さ（㎜）とインダクタンス（μＨ）を
-                 ウインドウの欄に出るとおりに。N - 1 とその長さとインダクタンス
-                 （N が 1 のときは空）。目標に届く最小の巻数（端数つき）と
-                 その長さ。--tsv: 見出し行と、同じものを数値で。
-  turns &lt; TARGETS  コイルのオプションがないとき: 標準入力の一行に一つずつ
-                 目標を読みます（コイルの直径、線径、目標 μＨ。calc が COILS を
-                 読むのと同じ読み方）。それぞれに turns の書き出す行を書きます。
-                 受け付けられない目標は calc の受け付けられないコイルと同じ扱いです。
-  --inductance TEXT  目標のインダクタンス（マイクロヘンリー。turns のみ）
+        <translation>turns の欄（--tsv の見出しの名前つき）:
+  1 turns               N: インダクタンスが目標に届く最少の整数の巻数
+  2 length_mm           N ターンの長さ（㎜）。長さの欄に出るとおり
+  3 microhenries        N ターンのインダクタンス（μＨ）。インダクタンスの欄に出るとおり
+  4 turns_below         N - 1（N が 1 のとき 4 から 6 の欄は空）
+  5 length_below_mm     N - 1 ターンの長さ（㎜）
+  6 microhenries_below  N - 1 ターンのインダクタンス（μＨ）。目標に届きません
+  7 exact_turns         n*: 目標に届く最小の巻数（端数つき）
+  8 exact_length_mm     n* ターンの長さ（㎜）
 
 </translation>
     </message>
     <message>
         <source>Options:
-  --coil-diameter TEXT  coil diameter b in millimetres
-  --wire-diameter TEXT  wire diameter in millimetres
-  --turns TEXT          number of turns
-  --steps TEXT          number of search steps (search only)
-  --tsv                 search: a header line, then tab-separated numbers
-                        (turns, rational form uH, logarithmic form uH);
-                        calc &lt; COILS: length and inductance as numbers
+  --coil-diameter TEXT  coil diameter b in millimetres (calc, search, turns)
+  --wire-diameter TEXT  wire diameter in millimetres (calc, search, turns)
+  --turns TEXT          number of turns (calc, search)
+  --steps TEXT          number of search steps (search)
+  --inductance TEXT     the target inductance in microhenries (turns)
+  --tsv                 a header line, then tab-separated numbers, each the
+                        shortest decimal that reads back to the same value:
+                        search: turns, rational_uH, logarithmic_uH (a field is
+                        empty while its form has no value yet);
+                        turns: the eight fields above;
+                        calc &lt; COILS: length and inductance, without a header;
+                        turns &lt; TARGETS: the eight fields, without a header
   --svg                 search: the plot as an SVG image (at most %1 steps;
                         more give exit status %2 and no output)
+  --lang en|ja          the language of this run (see Language)
   -h, --help            print this help and exit
   --version             print the version and exit
 
 </source>
         <translation>オプション:
-  --coil-diameter TEXT  コイルの直径 b（ミリメートル）
-  --wire-diameter TEXT  線径（ミリメートル）
-  --turns TEXT          巻数（ターン）
-  --steps TEXT          サーチのステップ数（search のみ）
-  --tsv                 search: 見出し行と、タブ区切りの数値
-                        （ターン値、有理式 μＨ、対数式 μＨ）。
-                        calc &lt; COILS: 長さとインダクタンスを数値で
+  --coil-diameter TEXT  コイルの直径 b（ミリメートル。calc、search、turns）
+  --wire-diameter TEXT  線径（ミリメートル。calc、search、turns）
+  --turns TEXT          巻数（ターン。calc、search）
+  --steps TEXT          サーチのステップ数（search）
+  --inductance TEXT     目標のインダクタンス（マイクロヘンリー。turns）
+  --tsv                 見出し行と、タブ区切りの数値（どれも同じ値に読み戻せる
+                        最短の十進数）:
+                        search: turns、rational_uH、logarithmic_uH（その式に
+                        まだ値がない間は空の欄）。
+                        turns: 上の八つの欄。
+                        calc &lt; COILS: 長さとインダクタンス（見出しなし）。
+                        turns &lt; TARGETS: 八つの欄（見出しなし）
   --svg                 search: グラフを SVG 画像で（%1 ステップまで。
                         それを超えると終了ステータス %2 で、何も書き出しません）
+  --lang en|ja          この実行の言語（「言語」を参照）
   -h, --help            このヘルプを表示して終了します
   --version             バージョンを表示して終了します
 
@@ -108,11 +137,17 @@ Modes:
     </message>
     <message>
         <source>Each TEXT is read as the window reads a box: &quot;20mm&quot; is 20, &quot;1,5&quot; is 1, text
-without a number is 0. A value may also follow &apos;=&apos;: --turns=-5.
+without a number is 0. Other text after the number than the option&apos;s own unit
+(mm; µH or uH) is named on standard error, once per value (with its line number
+in COILS and TARGETS); the result is the same. A value may also follow &apos;=&apos;:
+--turns=-5.
 
 </source>
         <translation>TEXT はウインドウの欄と同じように読みます: 「20mm」は 20、「1,5」は 1、
-数のない文字列は 0 です。値は「=」の後に続けても書けます: --turns=-5
+数のない文字列は 0 です。数値の後にオプションの単位（㎜ か mm、μＨ か µH か uH）
+以外の文字があると、値ごとに一度、標準エラーにそう書きます（COILS と TARGETS
+では行番号つき）。結果は変わりません。値は「=」の後に続けても書けます:
+--turns=-5
 
 </translation>
     </message>
@@ -120,10 +155,10 @@ without a number is 0. A value may also follow &apos;=&apos;: --turns=-5.
         <source>Exit status:
   %1success
   %2the window could not be opened (no display)
-  %3the warning &quot;ゼロ以上再入力&quot; on standard error: an input was refused, or
-      a search step cannot be computed (the rows before it are printed), or
-      a line of COILS was refused
-  %4the command line is wrong
+  %3the warning &quot;%7&quot; on standard error: an input was refused,
+      or a search step cannot be computed (the rows before it are printed), or
+      a line of COILS or TARGETS was refused
+  %4the command line is wrong, or search --svg with more than %8 steps
   %5an internal failure, such as memory running out
   %6the input could not be read or the output could not be written
 
@@ -131,10 +166,10 @@ without a number is 0. A value may also follow &apos;=&apos;: --turns=-5.
         <translation>終了ステータス:
   %1成功
   %2ウインドウを開けない（ディスプレイがない）
-  %3標準エラーに警告「ゼロ以上再入力」: 入力が受け付けられないか、
+  %3標準エラーに警告「%7」: 入力が受け付けられないか、
       サーチのステップが計算できない（その前の行は書き出されます）か、
-      COILS の行が受け付けられない
-  %4コマンドラインの誤り
+      COILS か TARGETS の行が受け付けられない
+  %4コマンドラインの誤り、または %8 ステップを超える search --svg
   %5内部の失敗（メモリ不足など）
   %6入力を読めないか、出力を書き込めない
 
@@ -149,9 +184,9 @@ without a number is 0. A value may also follow &apos;=&apos;: --turns=-5.
 
 </source>
         <translation>言語:
-  --lang en|ja          ウィンドウ、このヘルプ、標準エラーの警告とメッセージ、
+  --lang en|ja          ウインドウ、このヘルプ、標準エラーの警告とメッセージ、
                         グラフの文字の言語（どのモードでも。数値はどちらでも
-                        同じ）。指定がなければウィンドウで最後に選んだ言語、
+                        同じ）。指定がなければウインドウで最後に選んだ言語、
                         それもなければ日本語。
 
 </translation>
