@@ -38,6 +38,12 @@ std::string helpText(layout::Language language) {
             "[--tsv | --svg]\n"
             "  aircoil turns --coil-diameter TEXT --wire-diameter TEXT --inductance TEXT [--tsv]\n"
             "  aircoil turns [--tsv] < TARGETS\n"
+            "  aircoil turns --wound --coil-diameter TEXT --wire-diameter TEXT --inductance TEXT\n"
+            "        [--copper-diameter TEXT] [--pitch TEXT] [--tsv]\n"
+            "  aircoil turns --wound [--tsv] < TARGETS\n"
+            "  aircoil wound --coil-diameter TEXT --wire-diameter TEXT --turns TEXT\n"
+            "        [--copper-diameter TEXT] [--pitch TEXT] [--tsv]\n"
+            "  aircoil wound [--tsv] < COILS\n"
             "  aircoil --help | -h\n"
             "  aircoil --version\n") +
         QCoreApplication::translate(
@@ -86,19 +92,49 @@ std::string helpText(layout::Language language) {
             "\n") +
         QCoreApplication::translate(
             "Help",
+            "The coil as wound (wind a coil by this figure):\n"
+            "  wound          Print one line of five tab-separated fields for a coil as wound:\n"
+            "                 1 length_mm             its length, turns x pitch (mm)\n"
+            "                 2 wound_microhenries    the inductance as wound (µH): Nagaoka's\n"
+            "                                         current sheet with Rosa's corrections for\n"
+            "                                         round wire, on the mean diameter (coil\n"
+            "                                         diameter + wire diameter)\n"
+            "                 3 program_microhenries  the program's figure for the same coil\n"
+            "                                         diameter, wire diameter and turns (µH)\n"
+            "                 4 wire_length_mm        the wire's helix, without leads (mm)\n"
+            "                 5 resistance_ohms       annealed copper at 20 °C (Ω)\n"
+            "  wound < COILS  The same per line: coil diameter, wire diameter, turns, and\n"
+            "                 optionally the copper diameter and the pitch.\n"
+            "  turns --wound  The eight fields of turns for the coil as wound (lengths are\n"
+            "                 turns x pitch); its TARGETS lines may add the copper diameter\n"
+            "                 and the pitch too.\n"
+            "A coil is refused, with the reason on standard error and exit status 2, when a\n"
+            "size is not above zero, the copper is thicker than the wire, the pitch is below\n"
+            "the wire diameter, or it has fewer than one turn.\n"
+            "\n") +
+        QCoreApplication::translate(
+            "Help",
             "Options:\n"
             "  --coil-diameter TEXT  coil diameter b in millimetres (calc, search, turns)\n"
             "  --wire-diameter TEXT  wire diameter in millimetres (calc, search, turns)\n"
             "  --turns TEXT          number of turns (calc, search)\n"
             "  --steps TEXT          number of search steps (search)\n"
             "  --inductance TEXT     the target inductance in microhenries (turns)\n"
+            "  --copper-diameter TEXT  the bare copper in millimetres, at most the wire\n"
+            "                        diameter (wound, turns --wound; default: the wire)\n"
+            "  --pitch TEXT          centre to centre of neighbouring turns in millimetres,\n"
+            "                        at least the wire diameter (wound, turns --wound;\n"
+            "                        default: the wire diameter, turn against turn)\n"
+            "  --wound               turns: the turns for the coil as wound\n"
             "  --tsv                 a header line, then tab-separated numbers, each the\n"
             "                        shortest decimal that reads back to the same value:\n"
             "                        search: turns, rational_uH, logarithmic_uH (a field is\n"
             "                        empty while its form has no value yet);\n"
             "                        turns: the eight fields above;\n"
+            "                        wound: the five fields above;\n"
             "                        calc < COILS: length and inductance, without a header;\n"
-            "                        turns < TARGETS: the eight fields, without a header\n"
+            "                        turns < TARGETS, wound < COILS: their fields,\n"
+            "                        without a header\n"
             "  --svg                 search: the plot as an SVG image (at most %1 steps;\n"
             "                        more give exit status %2 and no output)\n"
             "  --lang en|ja          the language of this run (see Language)\n"
@@ -145,7 +181,9 @@ std::string helpText(layout::Language language) {
             "  aircoil search --coil-diameter 20 --wire-diameter 1 --turns 5 --steps 8 --tsv\n"
             "  aircoil turns --coil-diameter 20 --wire-diameter 1 --inductance 10 --tsv\n"
             "  printf '20,1,20\\n20,0.5,10\\n' | aircoil calc\n"
-            "  printf '20,1,10\\n20,0.5,1\\n' | aircoil turns\n");
+            "  printf '20,1,10\\n20,0.5,1\\n' | aircoil turns\n"
+            "  aircoil wound --coil-diameter 19 --wire-diameter 1 --turns 20\n"
+            "  aircoil turns --wound --coil-diameter 20 --wire-diameter 1 --inductance 10\n");
     QCoreApplication::removeTranslator(&translator);
     return text.toStdString();
 }

@@ -14,6 +14,7 @@ namespace {
 // bits are then found on the doubles themselves.
 constexpr int kSecantSteps = 40;
 constexpr double kSecantSettled = 1e-13;
+constexpr int kHalvings = 64;
 // The first step of the search on the doubles: 2^12 patterns, about 10⁻¹² of the turns.
 constexpr DoubleBits kNearStep = DoubleBits{1} << 12;
 
@@ -49,7 +50,9 @@ public:
         double x1 = -y0 / 2.0;  // as if the figure grew as n²
         for (int i = 0; i < kSecantSteps; ++i) {
             std::optional<double> value = microhenries(std::exp(x1));
-            while (!value && x1 - x0 > kSecantSettled) {
+            // Halved back towards the last step with a value, a bounded number of times: near
+            // the top of the double range the halves stop moving a double apart.
+            for (int halving = 0; !value && halving < kHalvings && x1 > x0; ++halving) {
                 x1 = x0 + (x1 - x0) / 2.0;
                 value = microhenries(std::exp(x1));
             }

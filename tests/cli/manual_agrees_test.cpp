@@ -15,6 +15,7 @@
 #include "cli/run_commands.h"
 #include "commands/search_table.h"
 #include "commands/turns_table.h"
+#include "commands/wound_table.h"
 #include "run_program.h"
 
 namespace aircoil {
@@ -75,7 +76,7 @@ std::vector<std::string> programStatuses() {
 
 std::vector<std::string> tsvNames() {
     std::vector<std::string> names;
-    for (const std::string_view header : {kSearchTsvHeader, kTurnsTsvHeader}) {
+    for (const std::string_view header : {kSearchTsvHeader, kTurnsTsvHeader, kWoundTsvHeader}) {
         std::istringstream in{std::string(header)};
         for (std::string name; std::getline(in, name, '\t');) names.push_back(name);
     }

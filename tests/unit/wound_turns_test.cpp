@@ -35,7 +35,8 @@ void expectAnswerRules(const WoundWinding& winding, double target) {
     EXPECT_EQ(answer.whole.length, n * winding.pitch);
     ASSERT_EQ(answer.below.has_value(), n > 1.0);
     if (answer.below) {
-        EXPECT_EQ(answer.below->turns, n - 1.0);
+        // From 2^53 on, where N − 1 is no double, the whole double below N.
+        EXPECT_EQ(answer.below->turns, n <= 0x1p53 ? n - 1.0 : std::nextafter(n, 0.0));
         EXPECT_LT(answer.below->microhenries, target);
     }
     const double exact = answer.exact.turns;

@@ -94,19 +94,68 @@ Modes:
 </translation>
     </message>
     <message>
+        <source>The coil as wound (wind a coil by this figure):
+  wound          Print one line of five tab-separated fields for a coil as wound:
+                 1 length_mm             its length, turns x pitch (mm)
+                 2 wound_microhenries    the inductance as wound (µH): Nagaoka&apos;s
+                                         current sheet with Rosa&apos;s corrections for
+                                         round wire, on the mean diameter (coil
+                                         diameter + wire diameter)
+                 3 program_microhenries  the program&apos;s figure for the same coil
+                                         diameter, wire diameter and turns (µH)
+                 4 wire_length_mm        the wire&apos;s helix, without leads (mm)
+                 5 resistance_ohms       annealed copper at 20 °C (Ω)
+  wound &lt; COILS  The same per line: coil diameter, wire diameter, turns, and
+                 optionally the copper diameter and the pitch.
+  turns --wound  The eight fields of turns for the coil as wound (lengths are
+                 turns x pitch); its TARGETS lines may add the copper diameter
+                 and the pitch too.
+A coil is refused, with the reason on standard error and exit status 2, when a
+size is not above zero, the copper is thicker than the wire, the pitch is below
+the wire diameter, or it has fewer than one turn.
+
+</source>
+        <translation>巻いたままのコイル（コイルはこの値で巻きます）:
+  wound          巻いたままのコイルについて、タブ区切りの五つの欄を一行に書きます:
+                 1 length_mm             長さ。巻数 x ピッチ（㎜）
+                 2 wound_microhenries    巻いたままのインダクタンス（μＨ）: 平均
+                                         直径（コイルの直径 + 線径）での長岡の
+                                         電流シートに、丸線のローザ補正を加えた値
+                 3 program_microhenries  同じコイルの直径、線径、巻数でのこの
+                                         プログラムの値（μＨ）
+                 4 wire_length_mm        線のらせんの長さ。引き出し線を除く（㎜）
+                 5 resistance_ohms       20 ℃ の焼きなまし銅の抵抗（Ω）
+  wound &lt; COILS  行ごとに同じことをします: コイルの直径、線径、巻数と、省略
+                 できる銅線径とピッチ。
+  turns --wound  巻いたままのコイルについての turns の八つの欄（長さは巻数 x
+                 ピッチ）。TARGETS の行にも銅線径とピッチを加えられます。
+大きさがゼロ以上でないとき、銅線が線より太いとき、ピッチが線径より小さいとき、
+巻数が 1 より少ないときは、理由を標準エラーに書き、終了ステータス 2 で終わります。
+
+</translation>
+    </message>
+    <message>
         <source>Options:
   --coil-diameter TEXT  coil diameter b in millimetres (calc, search, turns)
   --wire-diameter TEXT  wire diameter in millimetres (calc, search, turns)
   --turns TEXT          number of turns (calc, search)
   --steps TEXT          number of search steps (search)
   --inductance TEXT     the target inductance in microhenries (turns)
+  --copper-diameter TEXT  the bare copper in millimetres, at most the wire
+                        diameter (wound, turns --wound; default: the wire)
+  --pitch TEXT          centre to centre of neighbouring turns in millimetres,
+                        at least the wire diameter (wound, turns --wound;
+                        default: the wire diameter, turn against turn)
+  --wound               turns: the turns for the coil as wound
   --tsv                 a header line, then tab-separated numbers, each the
                         shortest decimal that reads back to the same value:
                         search: turns, rational_uH, logarithmic_uH (a field is
                         empty while its form has no value yet);
                         turns: the eight fields above;
+                        wound: the five fields above;
                         calc &lt; COILS: length and inductance, without a header;
-                        turns &lt; TARGETS: the eight fields, without a header
+                        turns &lt; TARGETS, wound &lt; COILS: their fields,
+                        without a header
   --svg                 search: the plot as an SVG image (at most %1 steps;
                         more give exit status %2 and no output)
   --lang en|ja          the language of this run (see Language)
@@ -120,13 +169,19 @@ Modes:
   --turns TEXT          巻数（ターン。calc、search）
   --steps TEXT          サーチのステップ数（search）
   --inductance TEXT     目標のインダクタンス（マイクロヘンリー。turns）
+  --copper-diameter TEXT  銅線の直径（ミリメートル。線径以下。wound、turns --wound。
+                        省略すると線径）
+  --pitch TEXT          隣り合う巻きの中心の間隔（ミリメートル。線径以上。wound、
+                        turns --wound。省略すると線径、密巻き）
+  --wound               turns: 巻いたままのコイルの巻数を求めます
   --tsv                 見出し行と、タブ区切りの数値（どれも同じ値に読み戻せる
                         最短の十進数）:
                         search: turns、rational_uH、logarithmic_uH（その式に
                         まだ値がない間は空の欄）。
                         turns: 上の八つの欄。
+                        wound: 上の五つの欄。
                         calc &lt; COILS: 長さとインダクタンス（見出しなし）。
-                        turns &lt; TARGETS: 八つの欄（見出しなし）
+                        turns &lt; TARGETS、wound &lt; COILS: それぞれの欄（見出しなし）
   --svg                 search: グラフを SVG 画像で（%1 ステップまで。
                         それを超えると終了ステータス %2 で、何も書き出しません）
   --lang en|ja          この実行の言語（「言語」を参照）
