@@ -85,6 +85,7 @@ export function setUpWindow(early = []) {
     boxes: { coilDiameter: box('Text1'), wireDiameter: box('Text2'), turns: box('Text4') },
     calculateButton: /** @type {HTMLButtonElement} */ (byId('Command1')),
     withCore, warn: () => warning.show(), remember: rememberCoil, tabOut: box('Text1'),
+    currentLanguage: () => language.current,
   });
   followLanguage.push((now) => turns.setTexts(layout.texts[now].turnsWindow));
 

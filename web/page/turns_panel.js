@@ -2,9 +2,10 @@
 // aircoil.css) with boxes for the coil diameter and the wire diameter, which follow Text1 and
 // Text2 as they are typed, and one for the target inductance in µH. 求める answers with the
 // smallest whole number of turns that reaches the target, its neighbour below and the exact
-// turns; この巻数で計算 puts the answer's coil into the window and presses 計算. Every text comes
+// turns; この巻数で計算 puts the answer's coil into the window and presses 計算. Every caption comes
 // from the window's layout table (its turnsWindow entry in the page's language, which a switch
-// of language replaces); the values go in as text, never as markup.
+// of language replaces); the answer's sentences come finished from the core in the page's
+// language. The values go in as text, never as markup.
 
 /**
  * The texts of the panel, as the layout table gives them.
@@ -14,33 +15,11 @@
  *   menuItem: string, title: string,
  *   coilDiameter: FieldTexts, wireDiameter: FieldTexts, inductance: FieldTexts,
  *   answer: ButtonTexts, apply: ButtonTexts,
- *   answerName: string, summary: string, whole: string, below: string, exact: string,
+ *   answerName: string,
  * }} TurnsWindowTexts
  * @typedef {import('./core.js').TurnsAnswer} TurnsAnswer
  * @typedef {{ coilDiameter: string, wireDiameter: string, inductance: string }} TurnsInputs
  */
-
-/**
- * A line of the answer: the template with {turns}, {length} and {inductance} filled in.
- * @param {string} template @param {Partial<Record<'turns' | 'length' | 'inductance', string>>} values
- */
-export function answerLine(template, values) {
-  return template.replace(/\{(turns|length|inductance)\}/g, (whole, name) =>
-    values[/** @type {'turns' | 'length' | 'inductance'} */ (name)] ?? whole);
-}
-
-/**
- * The answer's lines in reading order: the answer in words, N, N − 1 (when N > 1) and n*.
- * @param {TurnsWindowTexts} texts @param {TurnsAnswer['texts']} shown
- */
-export function answerLines(texts, shown) {
-  return [
-    answerLine(texts.summary, { turns: shown.whole.turns }),
-    answerLine(texts.whole, shown.whole),
-    ...(shown.below ? [answerLine(texts.below, shown.below)] : []),
-    answerLine(texts.exact, shown.exact),
-  ];
-}
 
 /** @param {string} tag @param {string} [className] @param {string} [text] */
 function element(tag, className, text) {
@@ -114,11 +93,12 @@ function button(id, texts) {
  * @property {(inputs: import('./address.js').AddressTexts) => void} remember  writes the inputs
  *   into the address
  * @property {HTMLElement} tabOut  where Tab goes from the panel's last control: the window's first
+ * @property {() => string} currentLanguage  the page's language ('ja' or 'en'), the answer's
  */
 
 /** Builds the panel (hidden until opened) and follows Text1 and Text2.
  *  @param {TurnsWindow} window_ */
-export function turnsPanel({ after, texts: firstTexts, boxes, calculateButton, withCore, warn, remember, tabOut }) {
+export function turnsPanel({ after, texts: firstTexts, boxes, calculateButton, withCore, warn, remember, tabOut, currentLanguage }) {
   let texts = firstTexts;
   const panel = element('section', 'turns-panel');
   panel.id = 'TurnsPanel';
@@ -146,8 +126,14 @@ export function turnsPanel({ after, texts: firstTexts, boxes, calculateButton, w
   /** @type {{ inputs: TurnsInputs, answer: TurnsAnswer } | null} */
   let shown = null;
   const showAnswer = () => {
-    if (shown) result.replaceChildren(...answerLines(texts, shown.answer.texts).map((line) => element('p', 'turns-line', line)));
+    if (shown) result.replaceChildren(...shown.answer.lines.map((line) => element('p', 'turns-line', line)));
   };
+  // An answer shown, asked again for its sentences in the page's language now.
+  const sayAgain = () => withCore((core) => {
+    const again = shown && core.turns(shown.inputs, currentLanguage());
+    if (shown && again) shown = { inputs: shown.inputs, answer: again };
+    showAnswer();
+  });
   // The panel's words, now and after a switch of language; an answer shown is written again.
   const name = () => {
     title.textContent = texts.title;
@@ -157,7 +143,7 @@ export function turnsPanel({ after, texts: firstTexts, boxes, calculateButton, w
     answerButton.name(texts.answer);
     applyButton.name(texts.apply);
     result.setAttribute('aria-label', texts.answerName);
-    showAnswer();
+    if (shown) sayAgain();
   };
   name();
   const clear = () => {
@@ -182,7 +168,7 @@ export function turnsPanel({ after, texts: firstTexts, boxes, calculateButton, w
     const asked = inputs();
     remember({ coilDiameter: asked.coilDiameter, wireDiameter: asked.wireDiameter, targetInductance: asked.inductance });
     withCore((core) => {
-      const found = core.turns(asked);
+      const found = core.turns(asked, currentLanguage());
       if (!found) {
         clear();
         if (!quiet) warn();
