@@ -170,6 +170,18 @@ void appendShortestDecimal(std::string& out, double value) {
         fmt::format_to(std::back_inserter(out), FMT_COMPILE("{}"), value);
         return;
     }
+    // A whole number below 2^53 is its own shortest decimal, all its digits in fixed notation
+    // (no other decimal of as few digits lies within half a unit in its last place, which is
+    // at most one): written as an integer, without the digit search. Whole turns are such.
+    if (const double magnitude = std::fabs(value);
+        magnitude < 0x1p53 && magnitude == std::floor(magnitude)) {
+        if (value < 0) out += '-';
+        std::array<char, 20> whole;
+        const char* const end =
+            std::to_chars(whole.begin(), whole.end(), static_cast<std::uint64_t>(magnitude)).ptr;
+        out.append(whole.data(), static_cast<std::size_t>(end - whole.data()));
+        return;
+    }
     const ShortestDecimal shortest = fmt::detail::dragonbox::to_decimal(std::fabs(value));
     std::array<char, 20> digitText;
     const auto size = static_cast<int>(

@@ -129,7 +129,9 @@ protected:
         EXPECT_GE(n, 1.0);
         const std::optional<double> atN = inductanceOf(n, d, b);
         EXPECT_TRUE(atN && *atN >= target) << "L(N) does not reach the target";
-        if (atN) EXPECT_EQ(shown.wholeInductance, formatNumber(*atN, kInductancePattern));
+        if (atN) {
+            EXPECT_EQ(shown.wholeInductance, formatNumber(*atN, kInductancePattern));
+        }
         EXPECT_EQ(shown.wholeLength, formatNumber(n * d, kLengthPattern));
         // Smallest: no smaller whole number of turns reaches it (where they can be counted).
         for (double k = std::max(1.0, n - 10000); k < n; ++k) {
@@ -148,8 +150,9 @@ protected:
             EXPECT_EQ(*shown.belowLength, formatNumber(belowN * d, kLengthPattern));
             const std::optional<double> atBelow = inductanceOf(belowN, d, b);
             EXPECT_TRUE(atBelow && *atBelow < target) << "L(N − 1) reaches the target";
-            if (atBelow)
+            if (atBelow) {
                 EXPECT_EQ(*shown.belowInductance, formatNumber(*atBelow, kInductancePattern));
+            }
         }
 
         const double shownExact = numberOf(qs(shown.exactTurns));
@@ -221,18 +224,44 @@ TEST(TurnsWindowLifetime, EndsWithTheMainWindow) {
 }
 
 // Where the screen has room, the window opens beside Form1 instead of over the boxes that show
-// the chosen coil.
-TEST_F(TurnsWindowTest, OpensBesideTheMainWindowWhereThereIsRoom) {
-    ASSERT_NE(open(), nullptr);
+// the chosen coil: right of it, or left of it when Form1 stands at the screen's right edge. The
+// window tests run on a screen of 5120 × 2880 pixels (offscreen_screen.json), with room on
+// either side at both scales.
+struct PlacementCase {
+    const char* name;
+    bool mainAtRightEdge;  // else at the left edge
+
+    friend void PrintTo(const PlacementCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class TurnsWindowPlacement : public TurnsWindowTest,
+                             public testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(TurnsWindowPlacement, OpensBesideTheMainWindowWhereThereIsRoom) {
     const QRect room = window.form().screen()->availableGeometry();
+    const QSize mainSize = window.form().frameGeometry().size();
+    ASSERT_GT(room.width(), 2 * mainSize.width()) << "the screen leaves room beside Form1";
+    const int left = GetParam().mainAtRightEdge ? room.right() + 1 - mainSize.width() : room.left();
+    window.form().move(left, room.top() + 40);
+    QCoreApplication::processEvents();
+    ASSERT_NE(open(), nullptr);
+
     const QRect main = window.form().frameGeometry();
-    const QSize own = turns->frameGeometry().size();
-    const bool fits = main.right() + 8 + own.width() < room.right() ||
-                      main.left() - 8 - own.width() > room.left() ||
-                      main.bottom() + 8 + own.height() < room.bottom();
-    if (!fits) GTEST_SKIP() << "no room beside the main window on this screen";
-    EXPECT_FALSE(turns->frameGeometry().intersects(main));
+    const QRect own = turns->frameGeometry();
+    EXPECT_TRUE(room.contains(own)) << "on the screen";
+    EXPECT_FALSE(own.intersects(main)) << "not over Form1";
+    EXPECT_EQ(own.top(), main.top()) << "level with Form1";
+    if (GetParam().mainAtRightEdge) {
+        EXPECT_EQ(own.right() + 1 + 8, main.left()) << "8 pixels left of Form1";
+    } else {
+        EXPECT_EQ(own.left(), main.right() + 1 + 8) << "8 pixels right of Form1";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sides, TurnsWindowPlacement,
+                         testing::Values(PlacementCase{"right_of_form1", false},
+                                         PlacementCase{"left_of_form1_at_the_right_edge", true}),
+                         CaseName());
 
 // --- The diameters follow Text1 and Text2 ------------------------------------------------
 
