@@ -22,6 +22,15 @@
 namespace aircoil::tools {
 namespace {
 
+struct Type;
+
+// An object's member: its name, its type, and the number of objects that held it.
+struct Member {
+    std::string name;
+    std::unique_ptr<Type> type;
+    int count;
+};
+
 // The type of a JSON value, merged over samples: the kinds seen, and for objects and arrays
 // what they held.
 struct Type {
@@ -29,9 +38,8 @@ struct Type {
     bool array = false;
     std::unique_ptr<Type> items;  // the arrays' items, none while every array was empty
     bool object = false;
-    int objects = 0;  // how many objects were merged in
-    // Members in the order first seen, each with the number of objects that held it.
-    std::vector<std::pair<std::string, std::pair<Type, int>>> members;
+    int objects = 0;              // how many objects were merged in
+    std::vector<Member> members;  // in the order first seen
 };
 
 void merge(Type& into, Type&& from);
@@ -47,30 +55,50 @@ public:
         Type type;
         const char c = peek();
         if (c == '{') {
-            type.object = true;
-            type.objects = 1;
-            ++at_;
-            if (!take('}')) {
-                do {
-                    skipBlanks();
-                    std::string name = string();
-                    expect(':');
-                    type.members.emplace_back(std::move(name), std::pair<Type, int>(value(), 1));
-                } while (take(','));
-                expect('}');
-            }
+            object(type);
         } else if (c == '[') {
-            type.array = true;
-            ++at_;
-            if (!take(']')) {
-                do {
-                    Type item = value();
-                    if (!type.items) type.items = std::make_unique<Type>();
-                    merge(*type.items, std::move(item));
-                } while (take(','));
-                expect(']');
-            }
-        } else if (c == '"') {
+            array(type);
+        } else {
+            scalar(type);
+        }
+        skipBlanks();
+        return type;
+    }
+
+    // Whether the whole text was one JSON value.
+    bool ok() {
+        skipBlanks();
+        return ok_ && at_ == text_.size();
+    }
+
+private:
+    void object(Type& type) {
+        type.object = true;
+        type.objects = 1;
+        ++at_;
+        if (take('}')) return;
+        do {
+            skipBlanks();
+            std::string name = string();
+            expect(':');
+            type.members.push_back({std::move(name), std::make_unique<Type>(value()), 1});
+        } while (take(','));
+        expect('}');
+    }
+
+    void array(Type& type) {
+        type.array = true;
+        ++at_;
+        if (take(']')) return;
+        type.items = std::make_unique<Type>();
+        do {
+            merge(*type.items, value());
+        } while (take(','));
+        expect(']');
+    }
+
+    void scalar(Type& type) {
+        if (peek() == '"') {
             string();
             type.scalars.insert("string");
         } else if (word("null")) {
@@ -86,17 +114,8 @@ public:
             if (at_ == start) fail();
             type.scalars.insert("number");
         }
-        skipBlanks();
-        return type;
     }
 
-    // Whether the whole text was one JSON value.
-    bool ok() {
-        skipBlanks();
-        return ok_ && at_ == text_.size();
-    }
-
-private:
     void fail() {
         ok_ = false;
         at_ = text_.size();
@@ -129,7 +148,8 @@ private:
             return {};
         }
         const std::size_t start = ++at_;
-        while (at_ < text_.size() && text_[at_] != '"') at_ += text_[at_] == '\\' ? std::size_t{2} : std::size_t{1};
+        while (at_ < text_.size() && text_[at_] != '"')
+            at_ += text_[at_] == '\\' ? std::size_t{2} : std::size_t{1};
         if (at_ >= text_.size()) {
             fail();
             return {};
@@ -154,15 +174,15 @@ void merge(Type& into, Type&& from) {
     if (from.object) {
         into.object = true;
         into.objects += from.objects;
-        for (auto& [name, member] : from.members) {
+        for (Member& member : from.members) {
             const auto found =
                 std::find_if(into.members.begin(), into.members.end(),
-                             [&name](const auto& held) { return held.first == name; });
+                             [&member](const Member& held) { return held.name == member.name; });
             if (found == into.members.end()) {
-                into.members.push_back({name, std::move(member)});
+                into.members.push_back(std::move(member));
             } else {
-                merge(found->second.first, std::move(member.first));
-                found->second.second += member.second;
+                merge(*found->type, std::move(*member.type));
+                found->count += member.count;
             }
         }
     }
@@ -175,10 +195,10 @@ std::string written(const Type& type, int depth) {
     std::vector<std::string> kinds;
     if (type.object) {
         std::string members;
-        for (const auto& [name, member] : type.members) {
-            const bool optional = member.second < type.objects;
-            members += " * " + indentation(depth + 1) + name + (optional ? "?: " : ": ") +
-                       written(member.first, depth + 1) + ",\n";
+        for (const Member& member : type.members) {
+            const bool optional = member.count < type.objects;
+            members += " * " + indentation(depth + 1) + member.name + (optional ? "?: " : ": ") +
+                       written(*member.type, depth + 1) + ",\n";
         }
         kinds.push_back("{\n" + members + " * " + indentation(depth) + "}");
     }
