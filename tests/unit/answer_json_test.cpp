@@ -65,18 +65,17 @@ const SentencesCase kSentences[] = {
 INSTANTIATE_TEST_SUITE_P(Table, TurnsSentences, testing::ValuesIn(kSentences), CaseName());
 
 TEST(TurnsAnswerJson, NamesEveryNumberTextAndSentence) {
-    EXPECT_EQ(
-        turnsAnswerJson(answerWith(true), layout::Language::English),
-        R"j({"whole":{"turns":19,"length":19,"microhenries":11.01224},)j"
-        R"j("below":{"turns":18,"length":18,"microhenries":9.08671},)j"
-        R"j("exact":{"turns":18.49123,"length":18.49123,"microhenries":10},)j"
-        R"j("texts":{"whole":{"turns":"19","length":"19.","inductance":"11.0122"},)j"
-        R"j("below":{"turns":"18","length":"18.","inductance":"9.0867"},)j"
-        R"j("exact":{"turns":"18.4912","length":"18.49"}},)j"
-        R"j("lines":["The fewest whole turns that reach the target: 19.",)j"
-        R"j("N = 19 turns: length 19. ㎜, 11.0122 μＨ",)j"
-        R"j("N − 1 = 18 turns: length 18. ㎜, 9.0867 μＨ (short of the target)",)j"
-        R"j("n* = 18.4912 turns: length 18.49 ㎜ (exactly the target)"]})j");
+    EXPECT_EQ(turnsAnswerJson(answerWith(true), layout::Language::English),
+              R"j({"whole":{"turns":19,"length":19,"microhenries":11.01224},)j"
+              R"j("below":{"turns":18,"length":18,"microhenries":9.08671},)j"
+              R"j("exact":{"turns":18.49123,"length":18.49123,"microhenries":10},)j"
+              R"j("texts":{"whole":{"turns":"19","length":"19.","inductance":"11.0122"},)j"
+              R"j("below":{"turns":"18","length":"18.","inductance":"9.0867"},)j"
+              R"j("exact":{"turns":"18.4912","length":"18.49"}},)j"
+              R"j("lines":["The fewest whole turns that reach the target: 19.",)j"
+              R"j("N = 19 turns: length 19. ㎜, 11.0122 μＨ",)j"
+              R"j("N − 1 = 18 turns: length 18. ㎜, 9.0867 μＨ (short of the target)",)j"
+              R"j("n* = 18.4912 turns: length 18.49 ㎜ (exactly the target)"]})j");
 }
 
 TEST(TurnsAnswerJson, WritesNullWhereNIsOne) {
