@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
-# Throughput of `aircoil calc` (coils) or `aircoil turns` (targets) reading lines from standard
+# Throughput of `aircoil calc` or `aircoil wound` (coils) or `aircoil turns` (targets) reading lines from standard
 # input, against its floor: a minimal loop over the same file that reads three numbers per line
 # with std::from_chars and writes two with std::to_chars (bench/batch/floor.cpp). Both Release
 # builds, timed by hyperfine side by side in alternating rounds; medians over the rounds and the
 # median of the rounds' ratios (floor time / aircoil time = aircoil's share of the floor's
 # throughput), for the wall-clock time and for the CPU time (user + system, which waiting for a
-# core on a busy machine does not inflate). bench/batch_calc.sh and bench/batch_turns.sh run it.
-# Usage: bench/batch_list.sh calc|turns lines rounds
+# core on a busy machine does not inflate). bench/batch_calc.sh, bench/batch_turns.sh and
+# bench/batch_wound.sh run it.
+# Usage: bench/batch_list.sh calc|turns|wound lines rounds
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=$1 lines=$2 rounds=$3
 case "$mode" in
-  calc | turns) ;;
-  *) echo "usage: bench/batch_list.sh calc|turns lines rounds" >&2; exit 64 ;;
+  calc | turns | wound) ;;
+  *) echo "usage: bench/batch_list.sh calc|turns|wound lines rounds" >&2; exit 64 ;;
 esac
 source scripts/packages.sh
 scripts/deps.sh "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
@@ -23,10 +24,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # Lines as a spreadsheet would list them: diameters with a few decimals, then whole turns
-# (calc) or a target from 0.01 to 1000 uH (turns).
+# (calc, wound) or a target from 0.01 to 1000 uH (turns).
 awk -v n="$lines" -v mode="$mode" 'BEGIN { srand(1); for (i = 0; i < n; i++) {
   coil = 1 + rand() * 99; wire = 0.1 + rand() * 1.9
-  third = mode == "calc" ? sprintf("%d", 1 + int(rand() * 200)) \
+  third = mode != "turns" ? sprintf("%d", 1 + int(rand() * 200)) \
                          : sprintf("%.4g", exp(log(10) * (-2 + 5 * rand())))
   printf "%.4g\t%.3g\t%s\n", coil, wire, third } }' \
   >"$work/coils.tsv"

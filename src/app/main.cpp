@@ -15,6 +15,7 @@
 #include "cli/messages.h"
 #include "cli/run_commands.h"
 #include "cli/run_turns.h"
+#include "cli/run_wound.h"
 #include "cli/search_svg.h"
 #include "settings/language_setting.h"
 
@@ -87,11 +88,30 @@ int run(int argc, char* argv[], layout::Language& language) {
         case cli::Mode::CalculateBatch:
             return cli::runCalculateBatch(STDIN_FILENO, invocation.tsv, output);
         case cli::Mode::Turns:
+            if (invocation.wound) {
+                return cli::runWoundTurns({.coilDiameter = invocation.coil.coilDiameter,
+                                           .wireDiameter = invocation.coil.wireDiameter,
+                                           .inductance = invocation.inductance,
+                                           .copperDiameter = invocation.copperDiameter,
+                                           .pitch = invocation.pitch},
+                                          invocation.tsv, output);
+            }
             return cli::runTurns({.coilDiameter = invocation.coil.coilDiameter,
                                   .wireDiameter = invocation.coil.wireDiameter,
                                   .inductance = invocation.inductance},
                                  invocation.tsv, output);
-        case cli::Mode::TurnsBatch: return cli::runTurnsBatch(STDIN_FILENO, invocation.tsv, output);
+        case cli::Mode::TurnsBatch:
+            if (invocation.wound)
+                return cli::runWoundTurnsBatch(STDIN_FILENO, invocation.tsv, output);
+            return cli::runTurnsBatch(STDIN_FILENO, invocation.tsv, output);
+        case cli::Mode::Wound:
+            return cli::runWound({.coilDiameter = invocation.coil.coilDiameter,
+                                  .wireDiameter = invocation.coil.wireDiameter,
+                                  .turns = invocation.coil.turns,
+                                  .copperDiameter = invocation.copperDiameter,
+                                  .pitch = invocation.pitch},
+                                 invocation.tsv, output);
+        case cli::Mode::WoundBatch: return cli::runWoundBatch(STDIN_FILENO, invocation.tsv, output);
         case cli::Mode::Window: break;
     }
     return cli::kExitOk;

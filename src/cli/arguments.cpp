@@ -11,19 +11,29 @@ namespace aircoil::cli {
 namespace {
 
 // The options that carry a text, in the order usage lists them.
-enum class TextOption { CoilDiameter, WireDiameter, Turns, Steps, Inductance };
+enum class TextOption {
+    CoilDiameter,
+    WireDiameter,
+    Turns,
+    Steps,
+    Inductance,
+    CopperDiameter,
+    Pitch
+};
 
 struct TextOptionEntry {
     std::string_view name;
     TextOption option;
 };
 
-constexpr std::array<TextOptionEntry, 5> kTextOptions{{
+constexpr std::array<TextOptionEntry, 7> kTextOptions{{
     {"--coil-diameter", TextOption::CoilDiameter},
     {"--wire-diameter", TextOption::WireDiameter},
     {"--turns", TextOption::Turns},
     {"--steps", TextOption::Steps},
     {"--inductance", TextOption::Inductance},
+    {"--copper-diameter", TextOption::CopperDiameter},
+    {"--pitch", TextOption::Pitch},
 }};
 
 constexpr std::size_t kQuotedLimit = 60;  // bytes of an argument echoed in a message
@@ -70,6 +80,7 @@ struct CommandOptions {
     std::array<std::optional<std::string_view>, kTextOptions.size()> texts;
     bool tsv = false;
     bool svg = false;
+    bool wound = false;
 
     std::optional<std::string_view>& text(TextOption option) {
         return texts[static_cast<std::size_t>(option)];
@@ -83,8 +94,9 @@ std::optional<TextOption> textOption(std::string_view name) {
     return std::nullopt;
 }
 
-// The options a command needs, and whether it knows --tsv and --svg. A command with a batch
-// mode reads lines of standard input when none of its options is given.
+// The options a command needs, those it may take besides, and whether it knows --tsv, --svg
+// and --wound. A command with a batch mode reads lines of standard input when none of its
+// options is given.
 struct CommandShape {
     std::string_view name;
     Mode mode;
@@ -93,6 +105,8 @@ struct CommandShape {
     bool takesSvg;
     std::optional<Mode> batchMode = std::nullopt;
     bool tsvWithOptions = true;  // --tsv also when the options are given
+    std::span<const TextOption> optional = {};
+    bool takesWound = false;  // turns --wound: the copper diameter and the pitch with it
 };
 
 constexpr std::array<TextOption, 3> kCalcOptions{TextOption::CoilDiameter, TextOption::WireDiameter,
@@ -101,6 +115,8 @@ constexpr std::array<TextOption, 4> kSearchOptions{
     TextOption::CoilDiameter, TextOption::WireDiameter, TextOption::Turns, TextOption::Steps};
 constexpr std::array<TextOption, 3> kTurnsOptions{TextOption::CoilDiameter,
                                                   TextOption::WireDiameter, TextOption::Inductance};
+// The coil as wound: bare wire wound turn against turn unless these say otherwise.
+constexpr std::array<TextOption, 2> kWindingOptions{TextOption::CopperDiameter, TextOption::Pitch};
 
 std::string_view optionName(TextOption option) {
     return kTextOptions[static_cast<std::size_t>(option)].name;
@@ -108,6 +124,9 @@ std::string_view optionName(TextOption option) {
 
 bool knows(const CommandShape& shape, TextOption option) {
     for (const TextOption known : shape.required) {
+        if (known == option) return true;
+    }
+    for (const TextOption known : shape.optional) {
         if (known == option) return true;
     }
     return false;
@@ -120,7 +139,11 @@ std::optional<ParsedArguments> readsLines(const CommandShape& shape, CommandOpti
     bool anyCoilOption = false;
     for (const TextOption option : shape.required)
         anyCoilOption = anyCoilOption || options.text(option);
-    if (!anyCoilOption) return Invocation{.mode = *shape.batchMode, .tsv = options.tsv};
+    for (const TextOption option : shape.optional)
+        anyCoilOption = anyCoilOption || options.text(option);
+    if (!anyCoilOption) {
+        return Invocation{.mode = *shape.batchMode, .tsv = options.tsv, .wound = options.wound};
+    }
     if (options.tsv && !shape.tsvWithOptions) {
         return problem(Message::TsvIsForLists);
     }
@@ -142,6 +165,12 @@ ParsedArguments finished(const CommandShape& shape, CommandOptions& options) {
         return error;
     }
     if (options.tsv && options.svg) return problem(Message::TsvExcludesSvg);
+    if (shape.takesWound && !options.wound) {
+        for (const TextOption option : kWindingOptions) {
+            if (options.text(option))
+                return problem(Message::WoundOnly, {quoted(optionName(option))});
+        }
+    }
     Invocation invocation{.mode = shape.mode,
                           .coil = {.coilDiameter = *options.text(TextOption::CoilDiameter),
                                    .wireDiameter = *options.text(TextOption::WireDiameter),
@@ -153,6 +182,9 @@ ParsedArguments finished(const CommandShape& shape, CommandOptions& options) {
     if (shape.mode != Mode::Turns) invocation.coil.turns = *options.text(TextOption::Turns);
     if (shape.mode == Mode::Search) invocation.steps = *options.text(TextOption::Steps);
     if (shape.mode == Mode::Turns) invocation.inductance = *options.text(TextOption::Inductance);
+    invocation.copperDiameter = options.text(TextOption::CopperDiameter).value_or("");
+    invocation.pitch = options.text(TextOption::Pitch).value_or("");
+    invocation.wound = options.wound;
     return invocation;
 }
 
@@ -220,6 +252,14 @@ Handled onTsv(Reading& reading, const OptionArgument& option) {
     return std::nullopt;
 }
 
+Handled onWound(Reading& reading, const OptionArgument& option) {
+    if (!reading.shape.takesWound) return unknownOption(reading, option);
+    if (option.attached) return takesNoValue(option);
+    if (reading.options.wound) return problem(Message::GivenTwice, {quoted("--wound")});
+    reading.options.wound = true;
+    return std::nullopt;
+}
+
 Handled onSvg(Reading& reading, const OptionArgument& option) {
     if (!reading.shape.takesSvg) return unknownOption(reading, option);
     if (option.attached) return takesNoValue(option);
@@ -244,12 +284,13 @@ struct FlagEntry {
     Handled (*handle)(Reading&, const OptionArgument&);
 };
 
-constexpr std::array<FlagEntry, 5> kFlags{{
+constexpr std::array<FlagEntry, 6> kFlags{{
     {"--help", onHelp},
     {"-h", onHelp},
     {"--version", onVersion},
     {"--tsv", onTsv},
     {"--svg", onSvg},
+    {"--wound", onWound},
 }};
 
 Handled readOption(Reading& reading, std::string_view argument) {
@@ -324,7 +365,13 @@ ParsedArguments parseWithoutLanguage(std::span<const std::string_view> arguments
         return parseCommand({"search", Mode::Search, kSearchOptions, true, true}, rest);
     }
     if (first == "turns") {
-        return parseCommand({"turns", Mode::Turns, kTurnsOptions, true, false, Mode::TurnsBatch},
+        return parseCommand({"turns", Mode::Turns, kTurnsOptions, true, false, Mode::TurnsBatch,
+                             true, kWindingOptions, true},
+                            rest);
+    }
+    if (first == "wound") {
+        return parseCommand({"wound", Mode::Wound, kCalcOptions, true, false, Mode::WoundBatch,
+                             true, kWindingOptions},
                             rest);
     }
     if (first == "--help" || first == "-h") return Invocation{.mode = Mode::Help};

@@ -23,6 +23,8 @@ enum class Mode {
     CalculateBatch,  // calc without coil options: one coil per line of standard input
     Turns,           // turns: the turns for a target inductance
     TurnsBatch,      // turns without coil options: one target per line of standard input
+    Wound,           // wound: the coil as wound beside the program's figure
+    WoundBatch,      // wound without coil options: one coil per line of standard input
 };
 
 // A well-formed command line. The texts point into the argument vector; each is read later
@@ -34,6 +36,11 @@ struct Invocation {
     std::string_view inductance{};  // turns: the target in microhenries
     bool tsv = false;               // search, turns --tsv, and calc or turns reading lines
     bool svg = false;               // search --svg: the plot as SVG
+    bool wound = false;             // turns --wound: the turns for the coil as wound
+    // wound and turns --wound: the copper diameter and the pitch as given, empty when not
+    // given (then the wire diameter: bare wire wound turn against turn).
+    std::string_view copperDiameter{};
+    std::string_view pitch{};
     // --lang: the language of the window, the help, the messages and the plot's words; none
     // when not given (then the saved choice, else Japanese).
     std::optional<layout::Language> language{};
@@ -65,7 +72,11 @@ using ParsedArguments = std::variant<Invocation, UsageError>;
 //   calc   [--tsv]              the coils from standard input (no coil option at all)
 //   search --coil-diameter TEXT --wire-diameter TEXT --turns TEXT --steps TEXT [--tsv | --svg]
 //   turns  --coil-diameter TEXT --wire-diameter TEXT --inductance TEXT [--tsv]
-//   turns  [--tsv]              the targets from standard input (no coil option at all)
+//   turns  [--tsv] [--wound]    the targets from standard input (no coil option at all)
+//   turns  ... --wound [--copper-diameter TEXT] [--pitch TEXT]
+//   wound  --coil-diameter TEXT --wire-diameter TEXT --turns TEXT [--copper-diameter TEXT]
+//          [--pitch TEXT] [--tsv]
+//   wound  [--tsv]              the coils from standard input (no coil option at all)
 // --lang en|ja (or --lang=en) may stand anywhere, before the command or among its options,
 // in every mode; it is read before the rest, skipping the values of the options above that
 // take one (so "--turns --lang" is a turn text), and is not counted by the rules below. A
@@ -75,7 +86,8 @@ using ParsedArguments = std::variant<Invocation, UsageError>;
 // calc's and search's options; the first of them, or the first problem, decides. Problems:
 // an unknown command or option, a missing value, an option given twice, a value given to
 // --tsv, --svg or --help, --tsv with --svg, a missing required option (calc with some but not
-// all coil options), --tsv with calc's coil options, --svg with calc or turns.
+// all coil options), --tsv with calc's coil options, --svg with calc, turns or wound,
+// --copper-diameter or --pitch with turns but without --wound.
 ParsedArguments parseArguments(std::span<const std::string_view> arguments);
 
 // The version line: "aircoil 1.0.0".

@@ -11,11 +11,12 @@ namespace aircoil::cli {
 namespace {
 
 // The same reading, checks and model as 計算 (CalculateCommand), and the same patterns.
-bool answerCoil(const LineFields& fields, bool tsv, std::string& out) {
+std::optional<std::string_view> answerCoil(const LineFields& fields, bool tsv,
+                                           layout::Language language, std::string& out) {
     const std::optional<CoilValues> values = calculateCoil({.coilDiameter = fields.texts[0],
                                                             .wireDiameter = fields.texts[1],
                                                             .turns = fields.texts[2]});
-    if (!values) return false;
+    if (!values) return layout::kWarning.in(language);
     if (tsv) {
         appendShortestNumber(out, values->length);
         out += '\t';
@@ -25,7 +26,7 @@ bool answerCoil(const LineFields& fields, bool tsv, std::string& out) {
         out += '\t';
         appendFormattedNumber(out, values->microhenries, kInductancePattern);
     }
-    return true;
+    return std::nullopt;
 }
 
 constexpr CoilLineCommand kCalculateLines{

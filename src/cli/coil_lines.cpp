@@ -96,6 +96,17 @@ void forEachField(std::string_view line, std::string& unquoted, Each each) {
     }
 }
 
+// A line with too few or too many fields: how many it has, and what it should hold.
+std::string fieldCountProblem(std::size_t count, const CoilLineCommand& command,
+                              const Output& output) {
+    const std::string names = output.text(command.fieldNames);
+    const bool range = command.mostFields != LineFields::kCoilFields;
+    if (count == 1)
+        return output.text(range ? Message::OneFieldOfRange : Message::OneField, {names});
+    return output.text(range ? Message::FieldCountOfRange : Message::FieldCount,
+                       {std::to_string(count), names});
+}
+
 // One line read: its answer appended to `out`, and the reason when it is refused, in the
 // output's language; nothing appended and no reason for the header.
 std::optional<std::string> answerLine(const LineReader::Line& line, std::uint64_t number,
@@ -115,15 +126,13 @@ std::optional<std::string> answerLine(const LineReader::Line& line, std::uint64_
     std::optional<std::string> problem;
     if (fields.count == 0) {
         // An empty line: an empty answer.
-    } else if (fields.count != LineFields::kCoilFields) {
+    } else if (fields.count < LineFields::kCoilFields || fields.count > command.mostFields) {
         out += command.refusedLine;
-        const std::string names = output.text(command.fieldNames);
-        problem = fields.count == 1
-                      ? output.text(Message::OneField, {names})
-                      : output.text(Message::FieldCount, {std::to_string(fields.count), names});
-    } else if (!command.answer(fields, tsv, out)) {
+        problem = fieldCountProblem(fields.count, command, output);
+    } else if (const std::optional<std::string_view> refusal =
+                   command.answer(fields, tsv, output.language(), out)) {
         out += command.refusedLine;
-        problem = std::string(layout::kWarning.in(output.language()));
+        problem = std::string(*refusal);
     }
     out += '\n';
     return problem;
@@ -135,7 +144,7 @@ LineFields splitFields(std::string_view line, std::string& unquoted) {
     LineFields fields;
     if (line.empty()) return fields;
     forEachField(line, unquoted, [&fields](std::string_view text) {
-        if (fields.count < LineFields::kCoilFields) fields.texts[fields.count] = text;
+        if (fields.count < LineFields::kMostFields) fields.texts[fields.count] = text;
         ++fields.count;
         return true;
     });

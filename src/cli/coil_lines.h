@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,8 @@ namespace aircoil::cli {
 // so that output lines stay beside their input lines. The first line is a header, skipped
 // without an output line, when it is not empty and none of its fields begins with a number
 // (beginsWithNumber): "coil diameter,wire,turns" and "\"b\";\"d\";\"n\"" are headers;
-// "0,1,5", "\"20\",\"1\",\"20\"" and "x,1,20" are coils.
+// "0,1,5", "\"20\",\"1\",\"20\"" and "x,1,20" are coils. (`wound`, and `turns --wound`,
+// take two more fields that may be left out: the copper diameter and the pitch.)
 //
 // Every other line gives one output line: the command's answer to its three fields, or, when
 // the line is refused, the answer's fields left empty, with one line on the error output
@@ -48,8 +50,9 @@ namespace aircoil::cli {
 
 // One line's fields (the line without its ending).
 struct LineFields {
-    static constexpr std::size_t kCoilFields = 3;
-    std::array<std::string_view, kCoilFields> texts{};  // the first three fields' texts
+    static constexpr std::size_t kCoilFields = 3;       // what every command needs
+    static constexpr std::size_t kMostFields = 5;       // with the coil as wound's copper and pitch
+    std::array<std::string_view, kMostFields> texts{};  // the first five fields' texts
     std::size_t count = 0;  // how many fields the line has; none when it is empty
 };
 
@@ -70,9 +73,13 @@ struct CoilLineCommand {
     std::array<std::string_view, 3> options;
     // The output line of a refused line, without its line break: the answer's fields empty.
     std::string_view refusedLine;
-    // Appends the answer to three fields, without a line break; false, with nothing appended,
-    // when the command refuses them (the warning).
-    bool (*answer)(const LineFields& fields, bool tsv, std::string& out);
+    // Appends the answer to the fields, without a line break; or, with nothing appended, gives
+    // why the command refuses them, in `language` (the warning, for most).
+    std::optional<std::string_view> (*answer)(const LineFields& fields, bool tsv,
+                                              layout::Language language, std::string& out);
+    // How many fields a line may have: three, or up to five where the last two may be left
+    // out (the coil as wound's copper diameter and pitch).
+    std::size_t mostFields = LineFields::kCoilFields;
 };
 
 int runCoilLines(int input, const CoilLineCommand& command, bool tsv, Output& output,

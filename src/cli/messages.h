@@ -42,6 +42,7 @@ enum class Message : std::uint8_t {
     LangNeedsValue,
     LangValue,
     SvgTooManySteps,
+    WoundOnly,
     // Reading and writing (exit status 74), and an internal failure (70).
     CannotWrite,
     CannotRead,
@@ -52,8 +53,12 @@ enum class Message : std::uint8_t {
     LineTooLong,
     OneField,
     FieldCount,
+    OneFieldOfRange,
+    FieldCountOfRange,
     CoilFields,
     TargetFields,
+    WoundFields,
+    WoundTargetFields,
     TerminalNote,
     Coils,
     Targets,
@@ -73,7 +78,7 @@ struct MessageEntry {
 };
 
 // clang-format off
-inline constexpr std::array<MessageEntry, 33> kMessages{{
+inline constexpr std::array<MessageEntry, 38> kMessages{{
     {Message::TryHelp, "try_help", 0,
      {"詳しくは 'aircoil --help' を実行してください。", "Try 'aircoil --help'."}},
     {Message::UnknownCommand, "unknown_command", 1,
@@ -110,6 +115,9 @@ inline constexpr std::array<MessageEntry, 33> kMessages{{
     {Message::SvgTooManySteps, "svg_too_many_steps", 1,
      {"search --svg: ステップが {0} を超えています。グラフに描けるのは {0} ステップまでです（--tsv なら制限はありません）",
       "search --svg: more than {0} steps; the plot draws at most {0} (--tsv writes any number)"}},
+    // {0}: --copper-diameter or --pitch
+    {Message::WoundOnly, "wound_only", 1,
+     {"turns: {0} は --wound と一緒に使います", "turns: {0} is for the coil as wound (--wound)"}},
     // {0}: the system's reason (strerror)
     {Message::CannotWrite, "cannot_write", 1,
      {"aircoil: 出力を書き込めません: {0}", "aircoil: cannot write the output: {0}"}},
@@ -129,10 +137,21 @@ inline constexpr std::array<MessageEntry, 33> kMessages{{
      {"欄が 1 個です。3 個（{0}）必要です", "1 field, expected 3 ({0})"}},
     {Message::FieldCount, "field_count", 2,
      {"欄が {0} 個です。3 個（{1}）必要です", "{0} fields, expected 3 ({1})"}},
+    // The same where the last two fields may be left out (the coil as wound)
+    {Message::OneFieldOfRange, "one_field_of_range", 1,
+     {"欄が 1 個です。3～5 個（{0}）必要です", "1 field, expected 3 to 5 ({0})"}},
+    {Message::FieldCountOfRange, "field_count_of_range", 2,
+     {"欄が {0} 個です。3～5 個（{1}）必要です", "{0} fields, expected 3 to 5 ({1})"}},
     {Message::CoilFields, "coil_fields", 0,
      {"コイルの直径、線径、巻数", "coil diameter, wire diameter, turns"}},
     {Message::TargetFields, "target_fields", 0,
      {"コイルの直径、線径、目標 μＨ", "coil diameter, wire diameter, target µH"}},
+    {Message::WoundFields, "wound_fields", 0,
+     {"コイルの直径、線径、巻数、銅線径、ピッチ。後の二つは省略できます",
+      "coil diameter, wire diameter, turns, copper diameter, pitch; the last two may be left out"}},
+    {Message::WoundTargetFields, "wound_target_fields", 0,
+     {"コイルの直径、線径、目標 μＨ、銅線径、ピッチ。後の二つは省略できます",
+      "coil diameter, wire diameter, target µH, copper diameter, pitch; the last two may be left out"}},
     // {0}: the command; {1}: what a line holds (Coils or Targets); {2}: its fields; {3} to
     // {5}: the options that give them instead
     {Message::TerminalNote, "terminal_note", 6,

@@ -50,9 +50,10 @@ int Output::failure() {
     return kExitOutput;
 }
 
-void Output::warning() {
-    const std::string_view text = layout::kWarning.in(language_);
-    std::fwrite(text.data(), 1, text.size(), err_);
+void Output::warning() { refusal(layout::kWarning.in(language_)); }
+
+void Output::refusal(std::string_view reason) {
+    std::fwrite(reason.data(), 1, reason.size(), err_);
     std::fputc('\n', err_);
     std::fflush(err_);
 }

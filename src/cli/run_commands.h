@@ -43,6 +43,9 @@ public:
     int failure();
     // The program's one warning on `err`, after what was written to `out` so far.
     void warning();
+    // Why an input was refused, as a line on `err` (the warning, or the coil as wound's
+    // reasons), after what was written to `out` so far.
+    void refusal(std::string_view reason);
     layout::Language language() const { return language_; }
     // One message (messages.h) as a line on `err`, written at once.
     void say(Message message, std::initializer_list<std::string_view> arguments = {});

@@ -20,11 +20,14 @@ bool appendTurnsRow(const TurnsTexts& texts, bool tsv, std::string& out) {
     return true;
 }
 
-bool answerTarget(const LineFields& fields, bool tsv, std::string& out) {
-    return appendTurnsRow({.coilDiameter = fields.texts[0],
-                           .wireDiameter = fields.texts[1],
-                           .inductance = fields.texts[2]},
-                          tsv, out);
+std::optional<std::string_view> answerTarget(const LineFields& fields, bool tsv,
+                                             layout::Language language, std::string& out) {
+    const bool answered = appendTurnsRow({.coilDiameter = fields.texts[0],
+                                          .wireDiameter = fields.texts[1],
+                                          .inductance = fields.texts[2]},
+                                         tsv, out);
+    if (answered) return std::nullopt;
+    return layout::kWarning.in(language);
 }
 
 constexpr CoilLineCommand kTurnsLines{

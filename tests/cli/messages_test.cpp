@@ -146,6 +146,19 @@ const std::vector<MessageCase> kCases = {
      "1 行目: 欄が 2 個です。3 個（コイルの直径、線径、目標 μＨ）必要です\n",
      "line 1: 2 fields, expected 3 (coil diameter, wire diameter, target µH)\n", 2, kTurnsRefused,
      Input::Text, "20,1\n"},
+    {"field_count_of_range", {"line_problem", "field_count_of_range", "wound_fields"}, {"wound"},
+     "1 行目: 欄が 6 個です。3～5 個（コイルの直径、線径、巻数、銅線径、ピッチ。後の二つは省略できます）必要です\n",
+     "line 1: 6 fields, expected 3 to 5 (coil diameter, wire diameter, turns, copper diameter, "
+     "pitch; the last two may be left out)\n", 2, "\t\t\t\t\n", Input::Text, "20,1,20,1,1,1\n"},
+    {"one_field_of_range", {"line_problem", "one_field_of_range", "wound_target_fields"},
+     {"turns", "--wound"},
+     "1 行目: 欄が 1 個です。3～5 個（コイルの直径、線径、目標 μＨ、銅線径、ピッチ。後の二つは省略できます）必要です\n",
+     "line 1: 1 field, expected 3 to 5 (coil diameter, wire diameter, target µH, copper diameter, "
+     "pitch; the last two may be left out)\n", 2, kTurnsRefused, Input::Text, "20\n"},
+    {"wound_only", {"wound_only", "try_help"},
+     command({"turns", "--pitch", "2"}, command(kCoil, {"--inductance", "10"})),
+     usageJa("turns: '--pitch' は --wound と一緒に使います"),
+     usageEn("turns: '--pitch' is for the coil as wound (--wound)"), 64},
     {"terminal_coils", {"terminal_note", "coils", "coil_fields"}, {"calc"},
      "aircoil calc: 端末からコイルを一行に一つずつ読みます（コイルの直径、線径、巻数）。Ctrl+D "
      "で入力を終えます。--coil-diameter、--wire-diameter、--turns で指定することもできます。\n",
