@@ -192,8 +192,9 @@ int writeSignificand(std::uint64_t number, std::array<char, 20>& text) {
         text[--at] = kDigitPairs[pair];
     }
     if (number >= 10) {
-        text[--at] = kDigitPairs[2 * number + 1];
-        text[--at] = kDigitPairs[2 * number];
+        const std::size_t pair = 2 * static_cast<std::size_t>(number);
+        text[--at] = kDigitPairs[pair + 1];
+        text[--at] = kDigitPairs[pair];
     } else {
         text[--at] = static_cast<char>('0' + number);
     }
