@@ -7,11 +7,11 @@ repository_files() { git ls-files --cached --others --exclude-standard -- "$@" |
 # C++ written for this program: the program, its tests, benchmarks and web helpers.
 cpp_files() {
   repository_files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' \
-    'web/*.cpp' 'web/*.h'
+    'web/*.cpp' 'web/*.h' 'tools/*.cpp' 'tools/*.h'
 }
 
 # The program's own sources, which clang-tidy reads through a build's compile commands.
-program_sources() { repository_files 'src/*.cpp'; }
+program_sources() { repository_files 'src/*.cpp' 'tools/*.cpp'; }
 
 # Every shell script: *.sh, and files without an extension that start with a shell's #!.
 shell_scripts() {

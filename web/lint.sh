@@ -6,17 +6,21 @@
 # on any finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh nodejs g++
+scripts/deps.sh nodejs g++ cmake ninja-build libfmt-dev libfast-float-dev
 web/node_modules.sh
 
 # The page imports the interface numbers and the layout table the build writes
-# (core_interface.js, layout.js); the checker finds them through tsconfig.json's rootDirs in
-# build-web-lint/, written here the same way.
-mkdir -p build-web-lint
-g++ -std=c++20 -Iweb/core web/tools/interface_js.cpp -o build-web-lint/interface_js
-build-web-lint/interface_js build-web-lint/core_interface.js
-g++ -std=c++20 -Isrc src/layout/layout_json.cpp -o build-web-lint/layout_json
-build-web-lint/layout_json --module build-web-lint/layout.js
+# (core_interface.js, layout.js) and names the types of the core's answers written beside them
+# (answers.js); the checker finds them through tsconfig.json's rootDirs in build-web-lint/,
+# written here by the same generators (tools/) in a small build of the core alone.
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B build-web-lint -G Ninja -DCMAKE_BUILD_TYPE=Debug -DAIRCOIL_WINDOW=OFF \
+  -DAIRCOIL_TESTS=OFF -DAIRCOIL_WEB=OFF "${launcher[@]}" >/dev/null
+cmake --build build-web-lint --target aircoil_interface_js aircoil_layout_json >/dev/null
+build-web-lint/tools/aircoil_interface_js build-web-lint/core_interface.js
+build-web-lint/tools/aircoil_layout_json --module build-web-lint/layout.js
+build-web-lint/tools/aircoil_layout_json --answer-types build-web-lint/answers.js
 
 cd web
 status=0

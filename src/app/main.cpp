@@ -1,7 +1,5 @@
 #include <unistd.h>
 
-#include <QApplication>
-#include <QCoreApplication>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -10,10 +8,8 @@
 #include <variant>
 #include <vector>
 
-#include "app/application.h"
 #include "app/display_check.h"
-#include "app/font_warm_up.h"
-#include "app/help.h"
+#include "app/window_part_loader.h"
 #include "cli/arguments.h"
 #include "cli/batch_calculate.h"
 #include "cli/ignored_text.h"
@@ -23,11 +19,20 @@
 #include "cli/run_wound.h"
 #include "cli/search_svg.h"
 #include "settings/language_setting.h"
-#include "window/form1.h"
 
 namespace {
 
 using namespace aircoil;
+
+// The window part (window_part.h), or the exit status of an internal failure after its message.
+std::variant<WindowPart, int> windowPart(layout::Language language) {
+    std::variant<WindowPart, std::string> loaded = loadWindowPart();
+    if (const auto* problem = std::get_if<std::string>(&loaded)) {
+        cli::writeMessageLine(stderr, cli::Message::InternalFailure, language, {*problem});
+        return cli::kExitInternal;
+    }
+    return std::get<WindowPart>(loaded);
+}
 
 // The window, once a display is known to answer: Qt would abort without one. `language` is
 // the run's: the one --lang named, else the saved choice.
@@ -37,20 +42,18 @@ int runWindow(int argc, char* argv[], layout::Language language) {
         std::fprintf(stderr, "%s\n", problem->c_str());
         return cli::kExitNoWindow;
     }
-    FontWarmUp fonts;  // meanwhile: the application object, its display connection and plugins
-    QApplication app(argc, argv);
-    releaseDisplayProbes();  // Qt holds its own connection now
-    setUpApplication();
-    fonts.wait();
-    Form1 window(language);
-    window.show();
-    return QApplication::exec();
+    const std::variant<WindowPart, int> part = windowPart(language);
+    if (const int* status = std::get_if<int>(&part)) return *status;
+    const std::string code(layout::languageCode(language));
+    return std::get<WindowPart>(part).runWindow(argc, argv, code.c_str(), releaseDisplayProbes);
 }
 
-// Help needs Qt only for its translations: a core application, which needs no display.
+// The help's Japanese is a Qt translation, in the window part.
 int printHelp(int argc, char* argv[], cli::Output& output) {
-    QCoreApplication app(argc, argv);
-    std::string text = helpText(output.language());
+    const std::variant<WindowPart, int> part = windowPart(output.language());
+    if (const int* status = std::get_if<int>(&part)) return *status;
+    const std::string code(layout::languageCode(output.language()));
+    std::string text = std::get<WindowPart>(part).helpText(argc, argv, code.c_str());
     if (!text.empty() && text.back() == '\n') text.pop_back();
     if (!output.line(text) || !output.flush()) return output.failure();
     return cli::kExitOk;
@@ -119,7 +122,7 @@ int run(int argc, char* argv[], layout::Language& language) {
 }  // namespace
 
 // The program throws nothing of its own; the standard library and Qt throw when memory runs
-// out. That ends the program with a line on standard error (in the run's language once that
+// out. The command line's modes other than the window and the help never load Qt. That ends the program with a line on standard error (in the run's language once that
 // is known, else the default) and a status of its own instead of an abort.
 int main(int argc, char* argv[]) {
     layout::Language language = layout::kDefaultLanguage;

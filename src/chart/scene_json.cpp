@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "text/hex_text.h"
 #include "text/json_writer.h"
 
 namespace aircoil {
@@ -19,11 +20,7 @@ double pixels(double value) {
     return std::fabs(thousandths) < 1e15 ? std::round(thousandths) / 1000.0 : value;
 }
 
-std::string colour(layout::Rgb rgb) {
-    std::string text = "#";
-    for (const std::uint8_t channel : {rgb.red, rgb.green, rgb.blue}) appendHexByte(text, channel);
-    return text;
-}
+std::string colour(layout::Rgb rgb) { return hexColour(rgb); }
 
 std::string_view formName(CoilRegime regime) {
     return regime == CoilRegime::RationalForm ? "rational" : "logarithmic";

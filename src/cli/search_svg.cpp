@@ -7,6 +7,7 @@
 #include "chart/chart_layout.h"
 #include "chart/chart_scene.h"
 #include "commands/search_command.h"
+#include "text/hex_text.h"
 #include "text/utf8.h"
 
 namespace aircoil::cli {
@@ -21,9 +22,7 @@ bool allowedInXml(char32_t c) {
     return c != 0xFFFE && c != 0xFFFF;
 }
 
-std::string colour(layout::Rgb rgb) {
-    return fmt::format("#{:02x}{:02x}{:02x}", rgb.red, rgb.green, rgb.blue);
-}
+std::string colour(layout::Rgb rgb) { return hexColour(rgb); }
 
 std::string number(double value) { return fmt::format("{:.2f}", value); }
 

@@ -58,8 +58,8 @@ std::optional<TurnsAnswer> solveTurns(double coilDiameter, double wireDiameter,
 // order, as 計算 reads its boxes.
 std::optional<TurnsAnswer> solveTurns(const TurnsTexts& texts);
 
-// The answer as the window's boxes would show it: turns as a whole number ("12"), lengths through
-// Text3's pattern and inductances through Text5's.
+// The answer's numbers as texts: turns as a whole number ("12"), lengths through the length
+// pattern and inductances through the inductance pattern (text/number_pattern.h).
 struct TurnsReadout {
     std::string wholeTurns;
     std::string wholeLength;
@@ -67,7 +67,7 @@ struct TurnsReadout {
     std::optional<std::string> belowTurns;  // present with `below`
     std::optional<std::string> belowLength;
     std::optional<std::string> belowInductance;
-    std::string exactTurns;  // n* through Text5's pattern ("11.6731")
+    std::string exactTurns;  // n* through the inductance pattern ("11.6731")
     std::string exactLength;
 
     friend bool operator==(const TurnsReadout&, const TurnsReadout&) = default;

@@ -14,8 +14,8 @@ namespace aircoil {
 //   the exact turns n*, its length
 // No line break.
 
-// As the window's boxes show numbers: N and N − 1 as whole numbers, lengths through Text3's
-// pattern, inductances and n* through Text5's: "19<TAB>19.<TAB>11.0122<TAB>18<TAB>18.<TAB>
+// N and N − 1 as whole numbers, lengths through the length pattern, inductances and n* through
+// the inductance pattern: "19<TAB>19.<TAB>11.0122<TAB>18<TAB>18.<TAB>
 // 9.0867<TAB>18.4912<TAB>18.49".
 std::string turnsRowText(const TurnsReadout& readout);
 

@@ -211,9 +211,10 @@ struct ButtonTexts {
 };
 
 // The texts of the window that finds the turns for a target inductance. The answer's lines are
-// templates: {turns}, {length} and {inductance} stand for the point's values as the window's
-// boxes show them (turns as a whole number, or n* through Text5's pattern; length through
-// Text3's; inductance through Text5's), and every front end fills them in the same way.
+// templates: {turns}, {length} and {inductance} stand for a point's numbers as texts (turns as
+// a whole number, or n* as an inductance is written; lengths and inductances as 計算 writes
+// them). The core fills them in (commands/turns_sentences.h); every front end shows its
+// finished sentences.
 struct TurnsWindowTexts {
     std::string_view menuItem;    // the print area's menu item that opens the window
     std::string_view title;       // the window's caption

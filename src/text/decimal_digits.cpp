@@ -165,16 +165,64 @@ RoundedDecimal decimalDigits(double magnitude) {
     return rounded;
 }
 
+namespace {
+
+// "00" to "99", for writing digits two at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// The decimal digits of `number` (at most 17 of them: a shortest decimal's significand) at the
+// start of `text`; answers their count. Two digits at a time from the end, as std::to_chars
+// does, but with the count found by comparisons with powers of ten instead of a loop of
+// divisions, since a significand is always below 10^17.
+int writeSignificand(std::uint64_t number, std::array<char, 20>& text) {
+    int count = 1;
+    while (count < 20 && number >= kPowersOfTen[static_cast<std::size_t>(count)]) ++count;
+    auto at = static_cast<std::size_t>(count);
+    while (number >= 100) {
+        const std::size_t pair = 2 * static_cast<std::size_t>(number % 100);
+        number /= 100;
+        text[--at] = kDigitPairs[pair + 1];
+        text[--at] = kDigitPairs[pair];
+    }
+    if (number >= 10) {
+        const std::size_t pair = 2 * static_cast<std::size_t>(number);
+        text[--at] = kDigitPairs[pair + 1];
+        text[--at] = kDigitPairs[pair];
+    } else {
+        text[--at] = static_cast<char>('0' + number);
+    }
+    return count;
+}
+
+}  // namespace
+
 void appendShortestDecimal(std::string& out, double value) {
     if (!std::isfinite(value) || value == 0.0) {  // "inf", "nan", "0", "-0": as fmt writes them
         fmt::format_to(std::back_inserter(out), FMT_COMPILE("{}"), value);
         return;
     }
+    // A whole number below 2^53 is its own shortest decimal, all its digits in fixed notation
+    // (no other decimal of as few digits lies within half a unit in its last place, which is
+    // at most one): written as an integer, without the digit search. Whole turns are such.
+    if (const double magnitude = std::fabs(value);
+        magnitude < 0x1p53 && magnitude == std::floor(magnitude)) {
+        if (value < 0) out += '-';
+        std::array<char, 20> whole;
+        const char* const end =
+            std::to_chars(whole.begin(), whole.end(), static_cast<std::uint64_t>(magnitude)).ptr;
+        out.append(whole.data(), static_cast<std::size_t>(end - whole.data()));
+        return;
+    }
     const ShortestDecimal shortest = fmt::detail::dragonbox::to_decimal(std::fabs(value));
     std::array<char, 20> digitText;
-    const auto size = static_cast<int>(
-        std::to_chars(digitText.begin(), digitText.end(), shortest.significand).ptr -
-        digitText.begin());
+    const int size = writeSignificand(shortest.significand, digitText);
     const std::string_view digits(digitText.data(), static_cast<std::size_t>(size));
     // Fixed notation for a first digit from 10^-4 up to 10^15, as fmt chooses.
     const int firstDigitExponent = shortest.exponent + size - 1;

@@ -3,10 +3,12 @@
 #include <fmt/compile.h>
 
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <string_view>
 
+#include "text/hex_text.h"
 #include "text/utf8.h"
 
 namespace aircoil {
@@ -38,48 +40,67 @@ void appendEscaped(std::string& out, std::string_view text) {
 
 }  // namespace
 
-void appendHexByte(std::string& out, std::uint8_t byte) {
-    constexpr std::string_view kDigits = "0123456789abcdef";
-    out += kDigits[byte >> 4U];
-    out += kDigits[byte & 0xFU];
+void JsonWriter::newLine() {
+    if (indent_ <= 0) return;
+    out_ += '\n';
+    out_.append(static_cast<std::size_t>(depth_) * static_cast<std::size_t>(indent_), ' ');
 }
 
-void JsonWriter::separate() {
-    if (out_.empty()) return;
-    const char last = out_.back();
-    if (last != '{' && last != '[' && last != ':') out_ += ',';
+void JsonWriter::beforeValue() {
+    if (afterKey_) {
+        afterKey_ = false;
+        return;
+    }
+    if (depth_ == 0) {
+        if (!out_.empty()) out_ += ',';  // values side by side at the top
+        return;
+    }
+    if (!opened_) out_ += ',';
+    opened_ = false;
+    newLine();
 }
 
 JsonWriter& JsonWriter::beginObject() {
-    separate();
+    beforeValue();
     out_ += '{';
+    ++depth_;
+    opened_ = true;
     return *this;
 }
 
 JsonWriter& JsonWriter::endObject() {
+    --depth_;
+    if (!opened_) newLine();
+    opened_ = false;
     out_ += '}';
     return *this;
 }
 
 JsonWriter& JsonWriter::beginArray() {
-    separate();
+    beforeValue();
     out_ += '[';
+    ++depth_;
+    opened_ = true;
     return *this;
 }
 
 JsonWriter& JsonWriter::endArray() {
+    --depth_;
+    if (!opened_) newLine();
+    opened_ = false;
     out_ += ']';
     return *this;
 }
 
 JsonWriter& JsonWriter::key(std::string_view name) {
     value(name);
-    out_ += ':';
+    out_ += indent_ > 0 ? ": " : ":";
+    afterKey_ = true;
     return *this;
 }
 
 JsonWriter& JsonWriter::value(std::string_view text) {
-    separate();
+    beforeValue();
     out_ += '"';
     appendEscaped(out_, text);
     out_ += '"';
@@ -87,7 +108,7 @@ JsonWriter& JsonWriter::value(std::string_view text) {
 }
 
 JsonWriter& JsonWriter::value(double number) {
-    separate();
+    beforeValue();
     if (std::isfinite(number)) {
         fmt::format_to(std::back_inserter(out_), FMT_COMPILE("{}"), number);
     } else {
@@ -97,8 +118,14 @@ JsonWriter& JsonWriter::value(double number) {
 }
 
 JsonWriter& JsonWriter::value(bool flag) {
-    separate();
+    beforeValue();
     out_ += flag ? "true" : "false";
+    return *this;
+}
+
+JsonWriter& JsonWriter::value(std::nullptr_t) {
+    beforeValue();
+    out_ += "null";
     return *this;
 }
 

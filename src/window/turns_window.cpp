@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "commands/turns_sentences.h"
 #include "layout/languages.h"
 #include "layout/layout.h"
 #include "window/colour_scheme.h"
@@ -31,15 +32,6 @@ QString fromUtf8(std::string_view text) {
 }
 
 QString fromUtf8(const std::string& text) { return fromUtf8(std::string_view(text)); }
-
-// One of the answer's lines of the layout table with a point's texts in its placeholders.
-QString answerLine(std::string_view line, const std::string& turns, const std::string& length,
-                   const std::string& inductance) {
-    return fromUtf8(line)
-        .replace(QStringLiteral("{turns}"), fromUtf8(turns))
-        .replace(QStringLiteral("{length}"), fromUtf8(length))
-        .replace(QStringLiteral("{inductance}"), fromUtf8(inductance));
-}
 
 QLineEdit* makeBox(QWidget* parent) {
     auto* box = new QLineEdit(parent);
@@ -95,11 +87,19 @@ QPlainTextEdit* makeAnswerBox(QWidget* parent) {
     // Room for an ordinary answer on four lines without wrapping, and a fifth line spare.
     const QFontMetrics metrics = box->fontMetrics();
     const int margins = 2 * (box->frameWidth() + qCeil(box->document()->documentMargin()));
+    const TurnsReadout ordinary{.wholeTurns = "999",
+                                .wholeLength = "999.",
+                                .wholeInductance = "99.9999",
+                                .belowTurns = "999",
+                                .belowLength = "999.",
+                                .belowInductance = "99.9999",
+                                .exactTurns = "999.9999",
+                                .exactLength = "999."};
     int widest = 0;
     for (const layout::Language language : layout::kLanguages) {
-        const layout::TurnsWindowTexts& texts = layout::turnsWindowTexts(language);
-        widest = std::max(
-            widest, metrics.horizontalAdvance(answerLine(texts.below, "999", "999.", "99.9999")));
+        for (const std::string& line : turnsAnswerLines(ordinary, language)) {
+            widest = std::max(widest, metrics.horizontalAdvance(fromUtf8(line)));
+        }
     }
     box->setMinimumWidth(widest + margins + box->verticalScrollBar()->sizeHint().width());
     box->setFixedHeight(5 * metrics.lineSpacing() + margins);
@@ -233,16 +233,8 @@ void TurnsWindow::answer() {
 }
 
 void TurnsWindow::showReadout(const TurnsReadout& readout) {
-    const layout::TurnsWindowTexts& texts = layout::turnsWindowTexts(language_);
     QStringList lines;
-    lines << answerLine(texts.summary, readout.wholeTurns, {}, {})
-          << answerLine(texts.whole, readout.wholeTurns, readout.wholeLength,
-                        readout.wholeInductance);
-    if (readout.belowTurns && readout.belowLength && readout.belowInductance) {
-        lines << answerLine(texts.below, *readout.belowTurns, *readout.belowLength,
-                            *readout.belowInductance);
-    }
-    lines << answerLine(texts.exact, readout.exactTurns, readout.exactLength, {});
+    for (const std::string& line : turnsAnswerLines(readout, language_)) lines << fromUtf8(line);
     answerText_->setPlainText(lines.join(QLatin1Char('\n')));
 }
 

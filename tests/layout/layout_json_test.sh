@@ -47,9 +47,6 @@ check "the print area's menu items and the turns window's texts are there" \
    and all(.turnsWindow | (.coilDiameter, .wireDiameter, .inductance);
            all(.caption, .unit, .accessibleName, .accessibleDescription; length > 0))
    and all(.turnsWindow | (.answer, .apply); .caption != "" and .accessibleDescription != "")'
-check "the answer's lines hold their placeholders" \
-  '.turnsWindow | all(.whole, .below; contains("{turns}") and contains("{length}") and contains("{inductance}"))
-   and (.exact | contains("{turns}") and contains("{length}")) and (.summary | contains("{turns}"))'
 check "both languages, Japanese the default" '.languages == ["ja", "en"] and .defaultLanguage == "ja"'
 check "the Japanese texts are the window's own captions, names and fonts" '
   all(.controls[]; .texts.ja.caption == .caption and .texts.ja.font == .font

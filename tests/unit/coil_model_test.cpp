@@ -18,7 +18,11 @@ struct CoilCase {
     const char* name;
     double n, a, b;
     CoilRegime regime;
-    double microhenries;  // reference values computed separately with the same formulas
+    // The formulas in exact decimal arithmetic, rounded once at the end:
+    // tests/reference/coil_model_reference.py prints these values (and the test coil_model_reference
+    // checks that this table holds them). The program's double arithmetic rounds at every step, so
+    // it may differ from them by a few units in the last place.
+    double microhenries;
 };
 
 class CoilValues : public testing::TestWithParam<CoilCase> {};
@@ -37,8 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
         CoilCase{"boundary_takes_rational_form", 10, 10, 20, kRational, 1.0804882129474886},
         CoilCase{"just_past_boundary", 10, 10.000001, 20, kLogarithmic, 1.081371785722884},
         CoilCase{"long_coil", 20, 20, 20, kLogarithmic, 13.207520636599641},
-        CoilCase{"short_coil", 10, 5, 20, kRational, 0.3210759826204507},
-        CoilCase{"one_turn_short_coil", 1, 1, 10, kRational, 0.00028889511081642126},
+        CoilCase{"short_coil", 10, 5, 20, kRational, 0.3210759826204506},
+        CoilCase{"one_turn_short_coil", 1, 1, 10, kRational, 0.0002888951108164213},
         CoilCase{"negative_turns_enter_squared", -20, 20, 20, kLogarithmic, 13.207520636599641},
         CoilCase{"diameter_square_underflows_to_zero", 3, 7, 1e-200, kLogarithmic,
                  29.23466932824129},

@@ -189,7 +189,12 @@ TEST(ShortestDecimal, WritesWhatFmtWrites) {
                             1.5,
                             13.207520636599641,
                             1e22,
-                            1e23};
+                            1e23,
+                            1.0,
+                            19.0,
+                            0x1p52,
+                            0x1p53,
+                            999999999999999.0};
     for (const double edge : edges) {
         for (const double sign : {1.0, -1.0}) {
             double value = sign * edge;
@@ -217,6 +222,18 @@ TEST(ShortestDecimal, RandomValuesAsFmtWritesThem) {
         if (i % 2 == 1) value = std::pow(10.0, exponent(random));
         if (!std::isfinite(value)) continue;
         ASSERT_EQ(shortest(value), fmt::format("{}", value)) << hex(value);
+    }
+}
+
+// Whole numbers of every size up to beyond 2^53, where they stop being written digit by digit.
+TEST(ShortestDecimal, WholeNumbersAsFmtWritesThem) {
+    std::mt19937_64 random(19);
+    for (int i = 0; i < 200000; ++i) {
+        const int bits = 1 + static_cast<int>(random() % 56);
+        const double whole = static_cast<double>(random() >> (64 - bits));
+        for (const double value : {whole, -whole}) {
+            ASSERT_EQ(shortest(value), fmt::format("{}", value)) << hex(value);
+        }
     }
 }
 

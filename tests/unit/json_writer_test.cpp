@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "support/case_name.h"
@@ -102,6 +103,38 @@ TEST(JsonWriter, SeparatesMembersAndItemsAtEveryDepth) {
         .endObject();
     EXPECT_EQ(json.text(),
               R"({"a":1,"empty":[],"list":[{"x":true,"y":"z"},{},false,[2,3]],"last":""})");
+}
+
+// Indented text, as the layout table is written for people to read: every member and item on
+// a line of its own, empty objects and arrays kept on theirs, and the same values as compact.
+TEST(JsonWriter, IndentsEveryMemberAndItemOnItsOwnLine) {
+    JsonWriter json(2);
+    json.beginObject()
+        .member("a", 1)
+        .key("empty")
+        .beginArray()
+        .endArray()
+        .key("list")
+        .beginArray()
+        .beginObject()
+        .member("x", nullptr)
+        .endObject()
+        .value(std::optional<std::string>("y"))
+        .value(std::optional<double>())
+        .endArray()
+        .endObject();
+    EXPECT_EQ(json.text(),
+              "{\n"
+              "  \"a\": 1,\n"
+              "  \"empty\": [],\n"
+              "  \"list\": [\n"
+              "    {\n"
+              "      \"x\": null\n"
+              "    },\n"
+              "    \"y\",\n"
+              "    null\n"
+              "  ]\n"
+              "}");
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -21,6 +20,7 @@
 #include <vector>
 
 #include "commands/calculate_command.h"
+#include "commands/turns_sentences.h"
 #include "model/coil_model.h"
 #include "support/case_name.h"
 #include "text/format_number.h"
@@ -53,24 +53,6 @@ std::string shortest(double value) {
     std::array<char, 32> text{};
     const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
     return {text.data(), end};
-}
-
-// The values a line of the layout table's answer shows, read back through its template:
-// the placeholders become groups, everything else must match as written.
-struct LineValues {
-    QString turns, length, inductance;
-};
-std::optional<LineValues> readLine(std::string_view lineTemplate, const QString& shown) {
-    QString pattern = QRegularExpression::escape(qs(lineTemplate));
-    for (const char* name : {"turns", "length", "inductance"}) {
-        const QString placeholder = QRegularExpression::escape(QStringLiteral("{%1}").arg(name));
-        pattern.replace(placeholder, QStringLiteral("(?<%1>.+?)").arg(name));
-    }
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("^%1$").arg(pattern)).match(shown);
-    if (!match.hasMatch()) return std::nullopt;
-    return LineValues{match.captured("turns"), match.captured("length"),
-                      match.captured("inductance")};
 }
 
 double numberOf(const QString& text) { return readNumber(text.toStdString()); }
@@ -123,34 +105,34 @@ protected:
     QPlainTextEdit* answerBox() { return turns->findChild<QPlainTextEdit*>("answerText"); }
     QString answerText() { return answerBox()->toPlainText(); }
 
-    // The answer shown is the model's: N is the smallest whole number of turns that reaches
-    // the target, its neighbour below does not, n* lies between them and gives the target;
-    // every number is written as Text3 and Text5 write theirs. The lines come in the order
-    // summary, N, N − 1 (only when N > 1), n*. Returns N as shown.
+    // The answer shown is the model's: the window shows the core's sentences for the answer
+    // it holds, and in that answer N is the smallest whole number of turns that reaches the
+    // target, its neighbour below does not, n* lies between them and gives the target; every
+    // number is written as Text3 and Text5 write theirs. Returns N as shown.
     QString expectAnswerOfTheModel(const std::string& coil, const std::string& wire,
-                                   const std::string& targetText) {
+                                   const std::string& targetText,
+                                   layout::Language language = layout::kDefaultLanguage) {
         const double b = readNumber(coil);
         const double d = readNumber(wire);
         const double target = readNumber(targetText);
-        const QStringList lines = answerText().split(QLatin1Char('\n'));
-        if (lines.size() != 3 && lines.size() != 4) {
-            ADD_FAILURE() << "the answer shows " << answerText().toStdString();
+        if (!turns->readout()) {
+            ADD_FAILURE() << "no answer; the window shows " << answerText().toStdString();
             return {};
         }
-        const std::optional<LineValues> whole = readLine(kTexts.whole, lines[1]);
-        if (!whole) {
-            ADD_FAILURE() << "whole turns shown as " << lines[1].toStdString();
-            return {};
-        }
-        const double n = numberOf(whole->turns);
+        const TurnsReadout& shown = *turns->readout();
+        QStringList sentences;
+        for (const std::string& line : turnsAnswerLines(shown, language)) sentences << qs(line);
+        EXPECT_EQ(answerText(), sentences.join(QLatin1Char('\n')));
+
+        const double n = numberOf(qs(shown.wholeTurns));
         EXPECT_EQ(n, std::floor(n)) << "N is a whole number";
         EXPECT_GE(n, 1.0);
         const std::optional<double> atN = inductanceOf(n, d, b);
         EXPECT_TRUE(atN && *atN >= target) << "L(N) does not reach the target";
         if (atN) {
-            EXPECT_EQ(whole->inductance.toStdString(), formatNumber(*atN, kInductancePattern));
+            EXPECT_EQ(shown.wholeInductance, formatNumber(*atN, kInductancePattern));
         }
-        EXPECT_EQ(whole->length.toStdString(), formatNumber(n * d, kLengthPattern));
+        EXPECT_EQ(shown.wholeLength, formatNumber(n * d, kLengthPattern));
         // Smallest: no smaller whole number of turns reaches it (where they can be counted).
         for (double k = std::max(1.0, n - 10000); k < n; ++k) {
             const std::optional<double> atK = inductanceOf(k, d, b);
@@ -159,48 +141,34 @@ protected:
                 break;
             }
         }
-        const std::optional<LineValues> summary = readLine(kTexts.summary, lines[0]);
-        EXPECT_TRUE(summary) << "summary shown as " << lines[0].toStdString();
-        if (summary) {
-            EXPECT_EQ(summary->turns, whole->turns);
-        }
 
-        EXPECT_EQ(lines.size() == 4, n > 1) << "N − 1 is shown exactly when N > 1";
-        if (n > 1 && lines.size() == 4) {
+        EXPECT_EQ(shown.belowTurns.has_value(), n > 1) << "N − 1 is shown exactly when N > 1";
+        if (n > 1 && shown.belowTurns && shown.belowLength && shown.belowInductance) {
             // From 2^53 turns on, N − 1 is no double: the whole double below N stands for it.
             const double belowN = n - 1 < n ? n - 1 : std::nextafter(n, 0.0);
-            const std::optional<LineValues> below = readLine(kTexts.below, lines[2]);
-            EXPECT_TRUE(below) << "N − 1 shown as " << lines[2].toStdString();
-            if (below) {
-                EXPECT_EQ(numberOf(below->turns), belowN);
-                EXPECT_EQ(below->length.toStdString(), formatNumber(belowN * d, kLengthPattern));
-                const std::optional<double> atBelow = inductanceOf(belowN, d, b);
-                EXPECT_TRUE(atBelow && *atBelow < target) << "L(N − 1) reaches the target";
-                if (atBelow) {
-                    EXPECT_EQ(below->inductance.toStdString(),
-                              formatNumber(*atBelow, kInductancePattern));
-                }
+            EXPECT_EQ(numberOf(qs(*shown.belowTurns)), belowN);
+            EXPECT_EQ(*shown.belowLength, formatNumber(belowN * d, kLengthPattern));
+            const std::optional<double> atBelow = inductanceOf(belowN, d, b);
+            EXPECT_TRUE(atBelow && *atBelow < target) << "L(N − 1) reaches the target";
+            if (atBelow) {
+                EXPECT_EQ(*shown.belowInductance, formatNumber(*atBelow, kInductancePattern));
             }
         }
 
-        const std::optional<LineValues> exact = readLine(kTexts.exact, lines.back());
-        EXPECT_TRUE(exact) << "n* shown as " << lines.back().toStdString();
-        if (exact) {
-            const double shownExact = numberOf(exact->turns);
-            // n* is written with four decimals, and to 15 significant digits.
-            const double written = std::max(0.00005, n * 1e-14);
-            EXPECT_LE(shownExact, n + written);
-            EXPECT_GE(shownExact, n - 1 - written);
-            EXPECT_NEAR(numberOf(exact->length), shownExact * d, 0.005 + written * d);
-            // Four decimals of n* give the target to within about 2 × 0.00005 / n* relative,
-            // plus the step of about a tenth of a per cent where the two forms meet.
-            const std::optional<double> atExact = inductanceOf(shownExact, d, b);
-            if (shownExact > 0.01 && atExact) {
-                EXPECT_NEAR(*atExact / target, 1.0, 2e-3 + 1e-4 / shownExact);
-            }
+        const double shownExact = numberOf(qs(shown.exactTurns));
+        // n* is written with four decimals, and to 15 significant digits.
+        const double written = std::max(0.00005, n * 1e-14);
+        EXPECT_LE(shownExact, n + written);
+        EXPECT_GE(shownExact, n - 1 - written);
+        EXPECT_NEAR(numberOf(qs(shown.exactLength)), shownExact * d, 0.005 + written * d);
+        // Four decimals of n* give the target to within about 2 × 0.00005 / n* relative, plus
+        // the step of about a tenth of a per cent where the two forms meet.
+        const std::optional<double> atExact = inductanceOf(shownExact, d, b);
+        if (shownExact > 0.01 && atExact) {
+            EXPECT_NEAR(*atExact / target, 1.0, 2e-3 + 1e-4 / shownExact);
         }
         EXPECT_TRUE(button("apply")->isEnabled());
-        return whole->turns;
+        return qs(shown.wholeTurns);
     }
 };
 
@@ -256,18 +224,44 @@ TEST(TurnsWindowLifetime, EndsWithTheMainWindow) {
 }
 
 // Where the screen has room, the window opens beside Form1 instead of over the boxes that show
-// the chosen coil.
-TEST_F(TurnsWindowTest, OpensBesideTheMainWindowWhereThereIsRoom) {
-    ASSERT_NE(open(), nullptr);
+// the chosen coil: right of it, or left of it when Form1 stands at the screen's right edge. The
+// window tests run on a screen of 5120 × 2880 pixels (offscreen_screen.json), with room on
+// either side at both scales.
+struct PlacementCase {
+    const char* name;
+    bool mainAtRightEdge;  // else at the left edge
+
+    friend void PrintTo(const PlacementCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class TurnsWindowPlacement : public TurnsWindowTest,
+                             public testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(TurnsWindowPlacement, OpensBesideTheMainWindowWhereThereIsRoom) {
     const QRect room = window.form().screen()->availableGeometry();
+    const QSize mainSize = window.form().frameGeometry().size();
+    ASSERT_GT(room.width(), 2 * mainSize.width()) << "the screen leaves room beside Form1";
+    const int left = GetParam().mainAtRightEdge ? room.right() + 1 - mainSize.width() : room.left();
+    window.form().move(left, room.top() + 40);
+    QCoreApplication::processEvents();
+    ASSERT_NE(open(), nullptr);
+
     const QRect main = window.form().frameGeometry();
-    const QSize own = turns->frameGeometry().size();
-    const bool fits = main.right() + 8 + own.width() < room.right() ||
-                      main.left() - 8 - own.width() > room.left() ||
-                      main.bottom() + 8 + own.height() < room.bottom();
-    if (!fits) GTEST_SKIP() << "no room beside the main window on this screen";
-    EXPECT_FALSE(turns->frameGeometry().intersects(main));
+    const QRect own = turns->frameGeometry();
+    EXPECT_TRUE(room.contains(own)) << "on the screen";
+    EXPECT_FALSE(own.intersects(main)) << "not over Form1";
+    EXPECT_EQ(own.top(), main.top()) << "level with Form1";
+    if (GetParam().mainAtRightEdge) {
+        EXPECT_EQ(own.right() + 1 + 8, main.left()) << "8 pixels left of Form1";
+    } else {
+        EXPECT_EQ(own.left(), main.right() + 1 + 8) << "8 pixels right of Form1";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sides, TurnsWindowPlacement,
+                         testing::Values(PlacementCase{"right_of_form1", false},
+                                         PlacementCase{"left_of_form1_at_the_right_edge", true}),
+                         CaseName());
 
 // --- The diameters follow Text1 and Text2 ------------------------------------------------
 

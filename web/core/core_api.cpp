@@ -10,12 +10,13 @@
 #include "chart/chart_scene.h"
 #include "chart/scene_json.h"
 #include "chart/search_chart.h"
+#include "commands/answer_json.h"
 #include "commands/calculate_command.h"
 #include "commands/search_command.h"
 #include "commands/search_table.h"
 #include "commands/turns_command.h"
+#include "layout/languages.h"
 #include "text/format_number.h"
-#include "text/json_writer.h"
 #include "text/read_number.h"
 
 // Marks a function the WebAssembly module exports under its own name (the page calls it);
@@ -59,43 +60,20 @@ std::optional<aircoil::NumberPattern> patternNumbered(int number) {
     }
 }
 
-// The three numbers of a point, each the shortest text that reads back to the same double;
-// three empty texts for no point.
-void addPoint(std::vector<std::string>& fields, const std::optional<aircoil::TurnsPoint>& point) {
-    for (const double aircoil::TurnsPoint::*value :
-         {&aircoil::TurnsPoint::turns, &aircoil::TurnsPoint::length,
-          &aircoil::TurnsPoint::microhenries}) {
-        std::string text;
-        if (point) aircoil::appendShortestNumber(text, (*point).*value);
-        fields.push_back(std::move(text));
-    }
+// The language the language slot names ("ja" or "en"); none for any other text.
+std::optional<aircoil::layout::Language> slotLanguage() {
+    return aircoil::layout::languageFromCode(slot(kSlotLanguage));
 }
 
-std::string joined(const std::vector<std::string>& fields) {
-    std::string out;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) out += '\t';
-        out += fields[i];
+// Every command that answers in JSON ends here: 1 with the answer in the output, or 0 with an
+// empty output when there is none (refused input, or a language the core does not know).
+int answer(std::optional<std::string> json) {
+    if (!json) {
+        output.clear();
+        return 0;
     }
-    return out;
-}
-
-// The answer as aircoil_turns gives it (see core_api.h).
-std::string turnsText(const aircoil::TurnsAnswer& answer) {
-    std::vector<std::string> numbers;
-    addPoint(numbers, answer.whole);
-    addPoint(numbers, answer.below);
-    addPoint(numbers, answer.exact);
-    const aircoil::TurnsReadout r = aircoil::readTurnsAnswer(answer);
-    const std::vector<std::string> texts{r.wholeTurns,
-                                         r.wholeLength,
-                                         r.wholeInductance,
-                                         r.belowTurns.value_or(""),
-                                         r.belowLength.value_or(""),
-                                         r.belowInductance.value_or(""),
-                                         r.exactTurns,
-                                         r.exactLength};
-    return joined(numbers) + '\n' + joined(texts);
+    output = std::move(*json);
+    return 1;
 }
 
 }  // namespace
@@ -114,17 +92,8 @@ AIRCOIL_EXPORT std::size_t aircoil_output_size() { return output.size(); }
 
 AIRCOIL_EXPORT int aircoil_calculate() {
     const aircoil::CalculateOutcome outcome = aircoil::CalculateCommand(coilTexts());
-    if (!outcome) {
-        output.clear();
-        return 0;
-    }
-    output = aircoil::JsonWriter()
-                 .beginObject()
-                 .member("length", outcome->length)
-                 .member("inductance", outcome->inductance)
-                 .endObject()
-                 .text();
-    return 1;
+    if (!outcome) return answer(std::nullopt);
+    return answer(aircoil::calculateAnswerJson(*outcome));
 }
 
 AIRCOIL_EXPORT void aircoil_search_start() {
@@ -165,23 +134,22 @@ AIRCOIL_EXPORT int aircoil_search_status() {
 AIRCOIL_EXPORT void aircoil_search_text() { output = printedRows.text(); }
 AIRCOIL_EXPORT void aircoil_search_tsv() { output = printedRows.tsv(); }
 
-AIRCOIL_EXPORT void aircoil_search_chart(double width, double height, int english) {
-    const aircoil::layout::Language language =
-        english == 1 ? aircoil::layout::Language::English : aircoil::layout::Language::Japanese;
+AIRCOIL_EXPORT int aircoil_search_chart(double width, double height) {
+    const std::optional<aircoil::layout::Language> language = slotLanguage();
+    if (!language) return answer(std::nullopt);
     const std::optional<aircoil::SearchChart> chart = aircoil::makeSearchChart(chartPoints);
-    output =
-        aircoil::sceneJson(chart, aircoil::chartScene(chart, width, height, language), language);
+    return answer(
+        aircoil::sceneJson(chart, aircoil::chartScene(chart, width, height, *language), *language));
 }
 
 AIRCOIL_EXPORT int aircoil_turns() {
-    output.clear();
-    const std::optional<aircoil::TurnsAnswer> answer =
+    const std::optional<aircoil::layout::Language> language = slotLanguage();
+    const std::optional<aircoil::TurnsAnswer> found =
         aircoil::solveTurns(aircoil::TurnsTexts{.coilDiameter = slot(kSlotCoilDiameter),
                                                 .wireDiameter = slot(kSlotWireDiameter),
                                                 .inductance = slot(kSlotInductance)});
-    if (!answer) return 0;
-    output = turnsText(*answer);
-    return 1;
+    if (!language || !found) return answer(std::nullopt);
+    return answer(aircoil::turnsAnswerJson(*found, *language));
 }
 
 AIRCOIL_EXPORT double aircoil_read_number() { return aircoil::readNumber(slot(kSlotCoilDiameter)); }

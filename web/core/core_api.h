@@ -3,7 +3,7 @@
 // The core as plain C functions over byte buffers: what the WebAssembly module exports to the
 // page, and what the native differential driver calls, so both run the very same code.
 //
-// Texts go in through five input slots (UTF-8 bytes, any content): the caller asks a slot for
+// Texts go in through six input slots (UTF-8 bytes, any content): the caller asks a slot for
 // room of n bytes, writes them there, then runs a command. Answers come back as bytes in one
 // output buffer that stays valid until the next call.
 
@@ -22,7 +22,7 @@ const char* aircoil_output();
 std::size_t aircoil_output_size();
 
 // 計算 over the first three slots: 1 with the output texts as JSON, {"length": …, "inductance": …}
-// (Text3's and Text5's, in the order `aircoil calc` prints them), or 0 when refused.
+// (commands/answer_json.h), or 0 when refused.
 int aircoil_calculate();
 
 // サーチ over all four slots: starts a new search, replacing any earlier one.
@@ -37,17 +37,15 @@ int aircoil_search_status();
 // header, then the rows; empty without a row), each line ended by a line break.
 void aircoil_search_text();
 void aircoil_search_tsv();
-// The chart of those rows, as a drawing of `width` × `height` logical pixels, in the output as
-// JSON (src/chart/scene_json.h); its words in English when `english` is 1, else in Japanese.
-void aircoil_search_chart(double width, double height, int english);
+// The chart of those rows, as a drawing of `width` × `height` logical pixels, its words in the
+// language the language slot names ("ja" or "en"): 1 with the scene in the output as JSON
+// (src/chart/scene_json.h), or 0 for another language.
+int aircoil_search_chart(double width, double height);
 
-// ターン数を求める over the coil diameter, wire diameter and inductance slots (the target in µH):
-// 1 with the answer in the output, or 0 when refused (an empty output). The answer is two lines
-// of tab-separated fields. The first holds the numbers, each as the shortest text that reads
-// back to the same double: whole turns N, its length and inductance; N − 1, its length and
-// inductance (three empty fields when N = 1); the exact turns n*, its length and inductance.
-// The second holds the texts the window shows (TurnsReadout): N, its length and inductance;
-// N − 1's three (empty when N = 1); n* and its length.
+// ターン数を求める over the coil diameter, wire diameter and inductance slots (the target in µH),
+// its sentences in the language the language slot names: 1 with the answer in the output as
+// JSON (commands/answer_json.h: the numbers, their texts and the answer in sentences), or 0
+// when refused or for another language (an empty output).
 int aircoil_turns();
 
 // readNumber over the first slot.

@@ -5,13 +5,14 @@
 // Requests (tab-separated; texts as hex of their bytes, doubles as hex of their 64 bits):
 //   C coil wire turns          -> "R" and the answer (aircoil_calculate), or "W"
 //   S coil wire turns steps n  -> up to n lines "column:pieces" joined by 0x1E, then the status
-//   G coil wire turns steps n width height english
+//   G coil wire turns steps n width height language
 //                              -> as S, then the chart of those rows for a width × height
-//                                 drawing, its words in English when english is 1
-//                                 (aircoil_search_chart), the rows' text and their TSV
+//                                 drawing, its words in the language (aircoil_search_chart;
+//                                 "W" when it refuses the language), the rows' text and their TSV
 //                                 (aircoil_search_text, aircoil_search_tsv), each as hex of its
 //                                 bytes
-//   T coil wire inductance     -> "R" and the answer of aircoil_turns as hex of its bytes, or "W"
+//   T coil wire inductance language
+//                              -> "R" and the answer of aircoil_turns as hex of its bytes, or "W"
 //   N text                     -> the bits of readNumber(text)
 //   L bits                     -> the bits of the core's log of the double, "nan" for any NaN
 //                                 (whose sign and payload the two C libraries choose apart)
@@ -130,8 +131,9 @@ std::string answer(const std::vector<std::string>& f) {
         }
         out += std::to_string(aircoil_search_status());
         if (kind == "S") return out;
-        aircoil_search_chart(std::stod(f.at(6)), std::stod(f.at(7)), std::stoi(f.at(8)));
-        out += '\t' + hexOf(output());
+        setInput(kSlotLanguage, f.at(8));
+        const bool drawn = aircoil_search_chart(std::stod(f.at(6)), std::stod(f.at(7))) != 0;
+        out += '\t' + (drawn ? hexOf(output()) : std::string("W"));
         aircoil_search_text();
         out += '\t' + hexOf(output());
         aircoil_search_tsv();
@@ -141,6 +143,7 @@ std::string answer(const std::vector<std::string>& f) {
         setInput(kSlotCoilDiameter, f.at(1));
         setInput(kSlotWireDiameter, f.at(2));
         setInput(kSlotInductance, f.at(3));
+        setInput(kSlotLanguage, f.at(4));
         return aircoil_turns() ? "R\t" + hexOf(output()) : "W";
     }
     if (kind == "N") {

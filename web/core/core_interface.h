@@ -11,7 +11,14 @@
 extern "C" {
 
 // Input slots.
-enum AircoilSlot { kSlotCoilDiameter, kSlotWireDiameter, kSlotTurns, kSlotSteps, kSlotInductance };
+enum AircoilSlot {
+    kSlotCoilDiameter,
+    kSlotWireDiameter,
+    kSlotTurns,
+    kSlotSteps,
+    kSlotInductance,
+    kSlotLanguage,
+};
 
 // The five number patterns of formatNumber.
 enum AircoilPattern {
@@ -36,12 +43,13 @@ struct NamedNumber {
 };
 
 // Every number of each kind, in order: the n-th entry is number n.
-inline constexpr std::array<NamedNumber<AircoilSlot>, 5> kSlots{{
+inline constexpr std::array<NamedNumber<AircoilSlot>, 6> kSlots{{
     {"coilDiameter", kSlotCoilDiameter},
     {"wireDiameter", kSlotWireDiameter},
     {"turns", kSlotTurns},
     {"steps", kSlotSteps},
     {"inductance", kSlotInductance},  // the target of ターン数を求める, in microhenries
+    {"language", kSlotLanguage},      // the language of the words in an answer: "ja" or "en"
 }};
 
 inline constexpr std::array<NamedNumber<AircoilPattern>, 5> kPatterns{{
@@ -66,7 +74,7 @@ constexpr bool numberedInOrder(const std::array<NamedNumber<Number>, kCount>& ta
     return true;
 }
 
-static_assert(numberedInOrder(kSlots) && kSlots.back().value == kSlotInductance);
+static_assert(numberedInOrder(kSlots) && kSlots.back().value == kSlotLanguage);
 static_assert(numberedInOrder(kPatterns) && kPatterns.back().value == kPatternLogarithmicColumn);
 static_assert(numberedInOrder(kSearchStatuses) && kSearchStatuses.back().value == kSearchStopped);
 

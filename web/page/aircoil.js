@@ -62,6 +62,7 @@ function menuParts({ form, controls, core, warning, commands, first }, language,
     after: byId('Chart'), texts: layout.texts[language.current].turnsWindow,
     boxes: controls, calculateButton: controls.calculate,
     withCore: core.withCore, warn: () => warning.show(), remember: rememberCoil, tabOut: controls.coilDiameter,
+    currentLanguage: () => language.current,
   });
   followers.push(() => commands.redrawPlot(), (now) => turns.setTexts(layout.texts[now].turnsWindow));
   installCopy({

@@ -16,29 +16,13 @@ const decoder = new TextDecoder();
  *             turns: string | Uint8Array }} CoilTexts
  * @typedef {{ column: number | null, pieces: string[] }} PrintedLine
  * @typedef {{ next(): PrintedLine | null, readonly status: number }} SearchRun
- * @typedef {{ x: number, y: number }} Point
- * @typedef {{ scale: string, low: number, high: number }} Axis
- * @typedef {{ colour: string, dash: number[], marker: string }} FormStyle
- * @typedef {{
- *   width: number, height: number,
- *   style: { fontPixels: number, lineWidth: number, markerRadius: number, background: string,
- *            text: string, forms: Record<string, FormStyle> },
- *   plot: { left: number, top: number, width: number, height: number },
- *   axes?: Record<string, Axis>, description?: string,
- *   lines: { x1: number, y1: number, x2: number, y2: number, colour: string }[],
- *   curves: { form: string, legend: boolean, points: Point[] }[],
- *   markers: { form: string, legend: boolean, x: number, y: number }[],
- *   texts: { x: number, y: number, anchor: string, upright: boolean, text: string }[],
- * }} ChartScene  the core's chart scene as JSON (src/chart/scene_json.h names every field)
+ * @typedef {import('./answers.js').ChartScene} ChartScene  the chart scene (aircoil_search_chart)
  * @typedef {{ text: string, tsv: string }} PrintedRows
  * @typedef {{ coilDiameter: string | Uint8Array, wireDiameter: string | Uint8Array,
  *             inductance: string | Uint8Array }} TurnsTexts  the target inductance in µH
- * @typedef {{ turns: number, length: number, microhenries: number }} TurnsPoint
- * @typedef {{ turns: string, length: string, inductance: string }} TurnsPointTexts
- * @typedef {{
- *   whole: TurnsPoint, below: TurnsPoint | null, exact: TurnsPoint,
- *   texts: { whole: TurnsPointTexts, below: TurnsPointTexts | null, exact: { turns: string, length: string } },
- * }} TurnsAnswer  N, N − 1 (none when N = 1) and n*, as numbers and as the window shows them
+ * @typedef {import('./answers.js').CalculateAnswer} CalculateAnswer  the texts of 計算
+ * @typedef {import('./answers.js').TurnsAnswer} TurnsAnswer  N, N − 1 (none when N = 1) and n*,
+ *   as numbers, as texts and in sentences
  */
 
 /** The module needs almost nothing from outside: its C library only writes to standard error
@@ -90,7 +74,7 @@ export class Core {
   }
 
   /** 計算: the output texts, or null when the inputs are refused.
-   *  @param {CoilTexts} coil @returns {{ length: string, inductance: string } | null} */
+   *  @param {CoilTexts} coil @returns {CalculateAnswer | null} */
   calculate(coil) {
     this.setCoil(coil);
     if (!this.exports.aircoil_calculate()) return null;
@@ -120,7 +104,8 @@ export class Core {
    *  @param {number} width @param {number} height @param {string} [language]
    *  @returns {ChartScene} */
   searchChart(width, height, language = 'ja') {
-    this.exports.aircoil_search_chart(width, height, language === 'en' ? 1 : 0);
+    this.setInput(SLOT.language, language);
+    if (!this.exports.aircoil_search_chart(width, height)) throw new Error(`aircoil core: no language ${language}`);
     return JSON.parse(this.output());
   }
 
@@ -134,27 +119,15 @@ export class Core {
     return { text, tsv: this.output() };
   }
 
-  /** ターン数を求める: the answer for a target inductance, or null when the inputs are refused.
-   *  @param {TurnsTexts} texts @returns {TurnsAnswer | null} */
-  turns({ coilDiameter, wireDiameter, inductance }) {
+  /** ターン数を求める: the answer for a target inductance, its sentences in `language` ('ja' or
+   *  'en'), or null when the inputs are refused.
+   *  @param {TurnsTexts} texts @param {string} [language] @returns {TurnsAnswer | null} */
+  turns({ coilDiameter, wireDiameter, inductance }, language = 'ja') {
     this.setInput(SLOT.coilDiameter, coilDiameter);
     this.setInput(SLOT.wireDiameter, wireDiameter);
     this.setInput(SLOT.inductance, inductance);
-    if (!this.exports.aircoil_turns()) return null;
-    const [numberLine, textLine] = this.output().split('\n');
-    const n = numberLine.split('\t').map(Number);
-    const t = textLine.split('\t');
-    const hasBelow = t[3] !== '';
-    return {
-      whole: { turns: n[0], length: n[1], microhenries: n[2] },
-      below: hasBelow ? { turns: n[3], length: n[4], microhenries: n[5] } : null,
-      exact: { turns: n[6], length: n[7], microhenries: n[8] },
-      texts: {
-        whole: { turns: t[0], length: t[1], inductance: t[2] },
-        below: hasBelow ? { turns: t[3], length: t[4], inductance: t[5] } : null,
-        exact: { turns: t[6], length: t[7] },
-      },
-    };
+    this.setInput(SLOT.language, language);
+    return this.exports.aircoil_turns() ? JSON.parse(this.output()) : null;
   }
 
   /** @param {string | Uint8Array} text @returns {number} */

@@ -2,9 +2,10 @@
 // diameter and the wire diameter, which follow the window's as they are typed, and one for the
 // target inductance in µH. 求める answers with the smallest whole number of turns that reaches
 // the target, its neighbour below and the exact turns; この巻数で計算 puts the answer's coil into
-// the window and presses 計算. Every text comes from the window's layout table (its turnsWindow
-// entry in the page's language, which a switch of language replaces); the values go in as
-// text, never as markup.
+// the window and presses 計算. Every caption comes from the window's layout table (its
+// turnsWindow entry in the page's language, which a switch of language replaces); the answer's
+// sentences come finished from the core in the page's language. The values go in as text, never
+// as markup.
 
 import { answerArea, buttonRow, panelButton, panelField, sidePanel } from './side_panel.js';
 
@@ -16,33 +17,11 @@ import { answerArea, buttonRow, panelButton, panelField, sidePanel } from './sid
  *   menuItem: string, title: string,
  *   coilDiameter: FieldTexts, wireDiameter: FieldTexts, inductance: FieldTexts,
  *   answer: ButtonTexts, apply: ButtonTexts,
- *   answerName: string, summary: string, whole: string, below: string, exact: string,
+ *   answerName: string,
  * }} TurnsWindowTexts
  * @typedef {import('./core.js').TurnsAnswer} TurnsAnswer
  * @typedef {{ coilDiameter: string, wireDiameter: string, inductance: string }} TurnsInputs
  */
-
-/**
- * A line of the answer: the template with {turns}, {length} and {inductance} filled in.
- * @param {string} template @param {Partial<Record<'turns' | 'length' | 'inductance', string>>} values
- */
-export function answerLine(template, values) {
-  return template.replace(/\{(turns|length|inductance)\}/g, (whole, name) =>
-    values[/** @type {'turns' | 'length' | 'inductance'} */ (name)] ?? whole);
-}
-
-/**
- * The answer's lines in reading order: the answer in words, N, N − 1 (when N > 1) and n*.
- * @param {TurnsWindowTexts} texts @param {TurnsAnswer['texts']} shown
- */
-export function answerLines(texts, shown) {
-  return [
-    answerLine(texts.summary, { turns: shown.whole.turns }),
-    answerLine(texts.whole, shown.whole),
-    ...(shown.below ? [answerLine(texts.below, shown.below)] : []),
-    answerLine(texts.exact, shown.exact),
-  ];
-}
 
 /**
  * What the panel needs of the window.
@@ -57,6 +36,8 @@ export function answerLines(texts, shown) {
  * @property {(inputs: import('./address_keys.js').AddressTexts) => void} remember  writes the
  *   inputs into the address
  * @property {HTMLElement} tabOut  where Tab goes from the panel's last control: the window's first
+ * @property {() => import('./address_keys.js').Language} currentLanguage  the page's language,
+ *   the answer's sentences' language
  */
 
 /** The panel's controls in their section, named in the first language.
@@ -78,16 +59,20 @@ function turnsControls({ after, texts, tabOut }) {
 }
 
 /**
- * 求める and この巻数で計算 over the panel's controls: the answer shown (its lines from `lines`, in
- * the page's language at the time) and the coil it is for.
+ * 求める and この巻数で計算 over the panel's controls: the answer shown (its sentences from the
+ * core, in the page's language at the time) and the coil it is for.
  * @param {ReturnType<typeof turnsControls>} controls @param {TurnsWindow} window_
- * @param {(shown: TurnsAnswer['texts']) => string[]} lines
  */
-function answering({ coil, wire, target, applyButton, result }, window_, lines) {
-  const { boxes, calculateButton, withCore, warn, remember } = window_;
+function answering({ coil, wire, target, applyButton, result }, window_) {
+  const { boxes, calculateButton, withCore, warn, remember, currentLanguage } = window_;
   /** @type {{ inputs: TurnsInputs, answer: TurnsAnswer } | null} */
   let shown = null;
-  const show = () => { if (shown) result.show(lines(shown.answer.texts)); };
+  // An answer shown, asked again for its sentences in the page's language now.
+  const show = () => withCore((core) => {
+    const again = shown && core.turns(shown.inputs, currentLanguage());
+    if (shown && again) shown = { inputs: shown.inputs, answer: again };
+    if (shown) result.show(shown.answer.lines);
+  });
   const clear = () => {
     shown = null;
     result.clear();
@@ -100,14 +85,14 @@ function answering({ coil, wire, target, applyButton, result }, window_, lines) 
     const asked = { coilDiameter: coil.box.value, wireDiameter: wire.box.value, inductance: target.box.value };
     remember({ coilDiameter: asked.coilDiameter, wireDiameter: asked.wireDiameter, targetInductance: asked.inductance });
     withCore((core) => {
-      const found = core.turns(asked);
+      const found = core.turns(asked, currentLanguage());
       if (!found) {
         clear();
         if (!quiet) warn();
         return;
       }
       shown = { inputs: asked, answer: found };
-      show();
+      result.show(found.lines);
       applyButton.usable(true);
     });
   };
@@ -131,7 +116,7 @@ export function turnsPanel(window_) {
   const controls = turnsControls(window_);
   const { place, coil, wire, target, answerButton, applyButton, result } = controls;
   let texts = window_.texts;
-  const { answer, apply, clear, show } = answering(controls, window_, (shown) => answerLines(texts, shown));
+  const { answer, apply, clear, show } = answering(controls, window_);
   // The panel's words, now and after a switch of language; an answer shown is written again.
   const name = () => {
     place.title.textContent = texts.title;

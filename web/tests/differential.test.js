@@ -64,6 +64,11 @@ function text(g) {
   return Uint8Array.from({ length: g.int(8) }, () => g.int(256));
 }
 
+// The language of an answer's words: mostly the two the core knows, sometimes a code it refuses.
+function language(g) {
+  return utf8.encode(g.pick(['ja', 'en', 'ja', 'en', 'ja', 'en', 'fr', '']));
+}
+
 function steps(g) {
   const kind = g.next();
   if (kind < 0.6) return utf8.encode(String(g.int(40) - 2));
@@ -109,9 +114,10 @@ function wasmAnswer(request) {
     answer += e.aircoil_search_status();
     if (kind === 'S') return answer;
     const outputBytes = () => new Uint8Array(e.memory.buffer, e.aircoil_output(), e.aircoil_output_size());
-    e.aircoil_search_chart(request[6], request[7], request[8]);
-    const scene = hex(outputBytes());
-    JSON.parse(out());  // the page reads the scene by name: it must be JSON whatever the rows
+    core.setInput(SLOT.language, request[8]);
+    const drawn = e.aircoil_search_chart(request[6], request[7]);
+    const scene = drawn ? hex(outputBytes()) : 'W';
+    if (drawn) JSON.parse(out());  // the page reads the scene by name: it must be JSON whatever the rows
     e.aircoil_search_text();
     const rowsText = hex(outputBytes());
     e.aircoil_search_tsv();
@@ -121,7 +127,10 @@ function wasmAnswer(request) {
     core.setInput(SLOT.coilDiameter, request[1]);
     core.setInput(SLOT.wireDiameter, request[2]);
     core.setInput(SLOT.inductance, request[3]);
-    return e.aircoil_turns() ? `R\t${hex(new Uint8Array(e.memory.buffer, e.aircoil_output(), e.aircoil_output_size()))}` : 'W';
+    core.setInput(SLOT.language, request[4]);
+    const answered = e.aircoil_turns();
+    if (answered) JSON.parse(out());  // the page reads the answer by name: it must be JSON
+    return answered ? `R\t${hex(new Uint8Array(e.memory.buffer, e.aircoil_output(), e.aircoil_output_size()))}` : 'W';
   }
   if (kind === 'N') return bitsHex(core.readNumber(request[1]));
   if (kind === 'L') {
@@ -136,9 +145,9 @@ function requestLine(request) {
   if (kind === 'C') return ['C', hex(request[1]), hex(request[2]), hex(request[3])].join('\t');
   if (kind === 'S') return ['S', hex(request[1]), hex(request[2]), hex(request[3]), hex(request[4]), request[5]].join('\t');
   if (kind === 'G') {
-    return ['G', hex(request[1]), hex(request[2]), hex(request[3]), hex(request[4]), request[5], request[6], request[7], request[8]].join('\t');
+    return ['G', hex(request[1]), hex(request[2]), hex(request[3]), hex(request[4]), request[5], request[6], request[7], hex(request[8])].join('\t');
   }
-  if (kind === 'T') return ['T', hex(request[1]), hex(request[2]), hex(request[3])].join('\t');
+  if (kind === 'T') return ['T', hex(request[1]), hex(request[2]), hex(request[3]), hex(request[4])].join('\t');
   if (kind === 'N') return `N\t${hex(request[1])}`;
   if (kind === 'L') return `L\t${bitsHex(request[1])}`;
   return `F\t${request[1]}\t${bitsHex(request[2])}`;
@@ -174,7 +183,7 @@ test(`サーチ: ${COUNT} random inputs print the same lines and end the same`, 
 test(`the search's chart and printed rows: ${COUNT / 10} random searches the same`, () => {
   const g = generator(4);
   compare(Array.from({ length: COUNT / 10 }, () => ['S', text(g), text(g), text(g), steps(g), 2 + g.int(60)])
-    .map((request) => ['G', ...request.slice(1), g.pick([1, 120, 360, 480, 640.5, 1999]), g.pick([1, 75, 300, 450.25]), g.pick([0, 1])]));
+    .map((request) => ['G', ...request.slice(1), g.pick([1, 120, 360, 480, 640.5, 1999]), g.pick([1, 75, 300, 450.25]), language(g)]));
 });
 
 // The logarithm itself over inputs of its own, half of them in the near-one branch of
@@ -205,8 +214,8 @@ test(`log: ${COUNT} inputs, half of them near 1, give the same bits`, () => {
 function turnsRequest(g) {
   const logUniform = (low, high) => 10 ** (low + g.next() * (high - low));
   const written = (v) => utf8.encode(String(v));
-  if (g.next() < 0.2) return ['T', text(g), text(g), text(g)];
-  return ['T', written(logUniform(-1, 3)), written(logUniform(-2, 1)), written(logUniform(-3, 6))];
+  if (g.next() < 0.2) return ['T', text(g), text(g), text(g), language(g)];
+  return ['T', written(logUniform(-1, 3)), written(logUniform(-2, 1)), written(logUniform(-3, 6)), language(g)];
 }
 
 test(`ターン数を求める: ${COUNT / 10} random coils and targets answer the same`, () => {
@@ -224,13 +233,13 @@ test('ターン数を求める: exact hits, subnormal, huge and unreachable targ
     const found = core.turns({ coilDiameter: coil, wireDiameter: wire, inductance: target });
     if (!found) continue;
     for (const hit of [found.whole, found.below, found.exact]) {
-      if (hit) requests.push(['T', coil, wire, utf8.encode(String(hit.microhenries))]);
+      if (hit) requests.push(['T', coil, wire, utf8.encode(String(hit.microhenries)), language(g)]);
     }
   }
   assert.ok(requests.length > 1000, `${requests.length} exact hits`);
   for (const extreme of ['5e-324', '2.2250738585072014e-308', '1e-300', '1e300', '1.7976931348623157e308', '1e400']) {
     for (const [coil, wire] of [['20', '1'], ['1e-300', '1e-300'], ['1e300', '1e-10'], ['0.001', '1000']]) {
-      requests.push(['T', utf8.encode(coil), utf8.encode(wire), utf8.encode(extreme)]);
+      requests.push(['T', utf8.encode(coil), utf8.encode(wire), utf8.encode(extreme), utf8.encode('ja')]);
     }
   }
   compare(requests);

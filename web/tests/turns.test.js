@@ -18,40 +18,45 @@ const TEXTS = layout().turnsWindow;
 let browser, url;
 withBrowserAndSite((opened) => ({ browser, url } = opened));
 
-const fill = (template, values_) => template.replace(/\{(turns|length|inductance)\}/g, (_, name) => values_[name]);
-// The values a line shows, read back through its template: { turns, length, inductance }.
-const readLine = (template, line) => {
-  const pattern = template.replace(/[.*+?^$()|[\]\\]/g, '\\$&').replace(/\\?\{(turns|length|inductance)\\?\}/g, '(?<$1>.+?)');
-  return new RegExp(`^${pattern}$`).exec(line)?.groups ?? {};
-};
 const focused = (page) => page.evaluate(() => document.activeElement?.id);
 const answerShown = (page) => page.evaluate(() => [...document.querySelectorAll('#TurnsResult p')].map((p) => p.textContent));
 const panelOpen = (page) => page.evaluate(() => !document.getElementById('TurnsPanel').hidden);
 const warningOpen = (page) => page.evaluate(() => /** @type {HTMLDialogElement} */ (document.getElementById('Warning')).open);
 const settled = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done))));
 
-// The lines a person must see for the coil, made from 計算 of N and N − 1 (through the wasm
-// core in node), after checking from 計算's inductance that N is the smallest whole number of
-// turns that reaches the target. The texts of 計算 are rounded to four decimals: the targets
-// below lie well away from any L(n). templates: those of the page's language.
-function expectedLines({ coilDiameter, wireDiameter, target }, lines, templates = TEXTS) {
-  const N = Number(readLine(templates.whole, lines[1]).turns);
-  assert.ok(Number.isInteger(N) && N >= 1, `N read from ${lines[1]}`);
+// The lines a person must see for the coil: the core's own sentences in `language`, once its
+// numbers are checked against 計算 of the same core (through the wasm core in node): N is the
+// smallest whole number of turns that reaches the target, N − 1 (when N > 1) falls short, n*
+// lies in (N − 1, N], and every text of the answer is 計算's for its turns, each one in its
+// sentence. The texts of 計算 are rounded to four decimals: the targets below lie well away
+// from any L(n).
+function expectedLines({ coilDiameter, wireDiameter, target }, language = 'ja') {
+  const answer = core.turns({ coilDiameter, wireDiameter, inductance: target }, language);
+  assert.ok(answer, `an answer for ${target}`);
+  const N = answer.whole.turns;
+  assert.ok(Number.isInteger(N) && N >= 1, `N = ${N}`);
   const calc = (turns) => core.calculate({ coilDiameter, wireDiameter, turns: String(turns) });
   const whole = calc(N);
   assert.ok(Number(whole.inductance) >= Number(target), `L(${N}) = ${whole.inductance} reaches ${target}`);
-  const expected = [fill(templates.summary, { turns: String(N) }),
-    fill(templates.whole, { turns: String(N), length: whole.length, inductance: whole.inductance })];
+  assert.deepEqual(answer.texts.whole, { turns: String(N), ...whole });
   if (N > 1) {
     const below = calc(N - 1);
     assert.ok(Number(below.inductance) < Number(target), `L(${N - 1}) = ${below.inductance} is below ${target}`);
-    expected.push(fill(templates.below, { turns: String(N - 1), length: below.length, inductance: below.inductance }));
+    assert.deepEqual(answer.texts.below, { turns: String(N - 1), ...below });
+  } else {
+    assert.equal(answer.texts.below, null);
   }
-  // n*: between N − 1 and N, its length n* × d as 計算 writes a length.
-  const exact = readLine(templates.exact, lines.at(-1)).turns;
-  assert.ok(exact !== undefined && Number(exact) > N - 1 && Number(exact) <= N, `n* ${exact} in (${N - 1}, ${N}]`);
-  expected.push(fill(templates.exact, { turns: exact, length: core.formatNumber(PATTERN.length, Number(exact) * core.readNumber(wireDiameter)) }));
-  return expected;
+  const exact = answer.exact.turns;
+  assert.ok(exact > N - 1 && exact <= N, `n* ${exact} in (${N - 1}, ${N}]`);
+  assert.equal(answer.texts.exact.length, core.formatNumber(PATTERN.length, exact * core.readNumber(wireDiameter)));
+  const shown = [[String(N)], [String(N), whole.length, whole.inductance],
+    ...(N > 1 ? [[String(N - 1), answer.texts.below.length, answer.texts.below.inductance]] : []),
+    [answer.texts.exact.turns, answer.texts.exact.length]];
+  assert.equal(answer.lines.length, shown.length);
+  answer.lines.forEach((line, i) => {
+    for (const text of shown[i]) assert.ok(line.includes(text), `${text} in "${line}"`);
+  });
+  return answer.lines;
 }
 
 async function openMenuByClick(page) {
@@ -106,12 +111,11 @@ describe('the panel by keys and by clicks', () => {
     await page.keyboard.press('Tab');
     assert.equal(await focused(page), 'TurnsAnswer');
     await page.keyboard.press('Enter');
-    const lines = await answerShown(page);
-    assert.deepEqual(lines, expectedLines({ coilDiameter: '20', wireDiameter: '1', target: '10' }, lines));
+    assert.deepEqual(await answerShown(page), expectedLines({ coilDiameter: '20', wireDiameter: '1', target: '10' }));
     await page.keyboard.press('Tab');
     assert.equal(await focused(page), 'TurnsApply');
     await page.keyboard.press('Space');
-    const N = readLine(TEXTS.whole, lines[1]).turns;
+    const N = core.turns({ coilDiameter: '20', wireDiameter: '1', inductance: '10' }).texts.whole.turns;
     const calculated = core.calculate({ coilDiameter: '20', wireDiameter: '1', turns: N });
     assert.deepEqual(await values(page, 'Text1', 'Text2', 'Text4', 'Text5', 'Text3'),
       ['20', '1', N, calculated.inductance, calculated.length]);
@@ -145,8 +149,9 @@ describe('the panel by keys and by clicks', () => {
       assert.equal(await dismissWarnings(page), 0);
       const lines = await answerShown(page);
       const asRead = { ...coil, target: String(core.readNumber(coil.target)) };
-      assert.deepEqual(lines, expectedLines(asRead, lines));
-      assert.equal(lines.length, readLine(TEXTS.whole, lines[1]).turns === '1' ? 3 : 4, 'N − 1 shown exactly when N > 1');
+      assert.deepEqual(lines, expectedLines(asRead));
+      const N = core.turns({ ...coil, inductance: coil.target }).whole.turns;
+      assert.equal(lines.length, N === 1 ? 3 : 4, 'N − 1 shown exactly when N > 1');
       assert.equal(await page.getAttribute('#TurnsApply', 'aria-disabled'), 'false');
     });
   }
@@ -215,8 +220,7 @@ describe('the address carries the target', () => {
   test('#b=20&d=1&L=10 opens on the answer, quietly; using the panel rewrites L', async () => {
     await opened('#b=20&d=1&L=10');
     assert.equal(await panelOpen(page), true);
-    const lines = await answerShown(page);
-    assert.deepEqual(lines, expectedLines({ coilDiameter: '20', wireDiameter: '1', target: '10' }, lines));
+    assert.deepEqual(await answerShown(page), expectedLines({ coilDiameter: '20', wireDiameter: '1', target: '10' }));
     assert.deepEqual(await values(page, 'Text1', 'Text2', 'Text4', 'TurnsCoilDiameter', 'TurnsWireDiameter', 'TurnsInductance'),
       ['20', '1', '', '20', '1', '10']);
     assert.equal(await warningOpen(page), false);
@@ -286,14 +290,15 @@ describe('the panel in both languages', () => {
       await page.waitForFunction(() => document.querySelectorAll('#TurnsResult p').length > 0);
       assert.deepEqual(await panelWords(page), tableWords('en'));
       const english = await answerShown(page);
-      assert.deepEqual(english, expectedLines(COIL, english, layout().texts.en.turnsWindow));
+      assert.deepEqual(english, expectedLines(COIL, 'en'));
 
       await openMenuByClick(page);
       await page.click('#MenuLanguage');
       await page.waitForFunction(() => document.documentElement.lang === 'ja');
       assert.deepEqual(await panelWords(page), tableWords('ja'));
       const japanese = await answerShown(page);
-      assert.deepEqual(japanese, expectedLines(COIL, japanese, layout().texts.ja.turnsWindow));
+      assert.deepEqual(japanese, expectedLines(COIL, 'ja'));
+      assert.notDeepEqual(japanese, english, 'the sentences are in the other language');
       assert.equal(japanese.length, english.length, 'the same lines, in the other words');
       assert.deepEqual(await values(page, 'TurnsCoilDiameter', 'TurnsWireDiameter', 'TurnsInductance'), ['20', '1', '10']);
       assert.equal(await warningOpen(page), false);

@@ -1,19 +1,13 @@
-# The web page as a folder of static files, <build>/site, and the native tools around it: the
-# page generator, the interface numbers for the page's script and the differential driver.
+# The web page as a folder of static files, <build>/site, written with the generators of tools/,
+# and the differential driver.
 include(ExternalProject)
 
-function(aircoil_web_tool target)
-  add_executable(${target} ${ARGN})
-  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR}/core)
-  aircoil_strict(${target})
-endfunction()
-
-# index.html from the window's layout table.
-aircoil_web_tool(aircoil_page_gen tools/page_gen.cpp)
-# core_interface.js from core_interface.h.
-aircoil_web_tool(aircoil_interface_js tools/interface_js.cpp)
-# The native side of web/tests/differential.test.js, <build>/core_driver.
-aircoil_web_tool(aircoil_core_driver core/core_driver.cpp)
+# The native side of web/tests/differential.test.js, <build>/core_driver. The generators the
+# site is written with (aircoil_page_gen, aircoil_interface_js, aircoil_layout_json) are in
+# tools/.
+add_executable(aircoil_core_driver core/core_driver.cpp)
+target_include_directories(aircoil_core_driver PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/core)
+aircoil_strict(aircoil_core_driver)
 target_link_libraries(aircoil_core_driver PRIVATE aircoil_core_api aircoil_cli)
 set_target_properties(aircoil_core_driver PROPERTIES OUTPUT_NAME core_driver
                                                      RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})

@@ -16,7 +16,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -28,6 +27,7 @@
 #include "layout/languages.h"
 #include "layout/layout.h"
 #include "layout/page.h"
+#include "text/hex_text.h"
 
 namespace {
 
@@ -70,11 +70,7 @@ std::string escaped(std::string_view text) {
     return out;
 }
 
-std::string hex(Rgb c) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", c.red, c.green, c.blue);
-    return text;
-}
+std::string hex(Rgb c) { return aircoil::hexColour(c); }
 
 std::string number(double value) {
     std::ostringstream out;
