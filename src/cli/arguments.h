@@ -30,12 +30,11 @@ enum class Mode {
 
 // Every command and every option the command line knows, in the order usage lists them: the
 // help and the manual pages list the same (a test compares them).
-inline constexpr std::array<std::string_view, 4> kCommandNames{"calc", "search", "turns",
-                                                               "wound"};
+inline constexpr std::array<std::string_view, 4> kCommandNames{"calc", "search", "turns", "wound"};
 inline constexpr std::array<std::string_view, 14> kOptionNames{
-    "--coil-diameter", "--wire-diameter", "--turns", "--steps",   "--inductance",
-    "--copper-diameter", "--pitch",       "--tsv",   "--svg",     "--wound",
-    "--lang",          "-h",              "--help",  "--version"};
+    "--coil-diameter", "--wire-diameter", "--turns", "--steps", "--inductance", "--copper-diameter",
+    "--pitch",         "--tsv",           "--svg",   "--wound", "--lang",       "-h",
+    "--help",          "--version"};
 
 // A well-formed command line. The texts point into the argument vector; each is read later
 // exactly as the window reads a box, so any text (negative, empty, with a unit) is accepted.
