@@ -18,7 +18,6 @@
 namespace aircoil {
 namespace {
 
-using testing_support::cleanEnvironment;
 using testing_support::ProgramRun;
 
 struct IgnoredCase {
@@ -35,15 +34,7 @@ void PrintTo(const IgnoredCase& c, std::ostream* out) { *out << c.name; }
 ProgramRun run(std::vector<std::string> arguments, const std::string& language,
                const std::string& input) {
     arguments.insert(arguments.begin(), "--lang=" + language);
-    char path[] = "/tmp/aircoil-ignored-XXXXXX";
-    const int fd = mkstemp(path);
-    if (fd < 0) throw std::runtime_error("mkstemp failed");
-    close(fd);
-    std::ofstream(path, std::ios::binary) << input;
-    ProgramRun r =
-        testing_support::runProgram(AIRCOIL_PROGRAM, arguments, cleanEnvironment(), path);
-    std::remove(path);
-    return r;
+    return testing_support::runWithInput(AIRCOIL_PROGRAM, arguments, input);
 }
 
 std::string ja(const std::string& shown, const std::string& read, const std::string& unit) {

@@ -8,8 +8,10 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 
 extern char** environ;
@@ -111,6 +113,18 @@ std::vector<std::string> environmentWithout(const std::vector<std::string>& name
         if (!drop) kept.push_back(variable);
     }
     return kept;
+}
+
+ProgramRun runWithInput(const std::string& program, const std::vector<std::string>& arguments,
+                        const std::string& input) {
+    char path[] = "/tmp/aircoil-input-XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd < 0) throw std::runtime_error("mkstemp failed");
+    close(fd);
+    std::ofstream(path, std::ios::binary) << input;
+    ProgramRun ran = runProgram(program, arguments, cleanEnvironment(), path);
+    std::remove(path);
+    return ran;
 }
 
 }  // namespace aircoil::testing_support

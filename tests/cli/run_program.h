@@ -24,6 +24,11 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
                       const std::vector<std::string>& environment,
                       const std::string& input = "/dev/null", const std::string& output = "");
 
+// The same in a clean environment (cleanEnvironment()), with `input` as the text of standard
+// input (written to a temporary file, removed afterwards).
+ProgramRun runWithInput(const std::string& program, const std::vector<std::string>& arguments,
+                        const std::string& input);
+
 // `variables` and the sanitizers' settings of this process (ASAN_OPTIONS, LSAN_OPTIONS,
 // UBSAN_OPTIONS), which pass through every environment a test gives, however clean.
 std::vector<std::string> cleanEnvironment(std::vector<std::string> variables = {});

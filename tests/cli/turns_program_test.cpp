@@ -33,15 +33,7 @@ const std::string kWarningLine = "ゼロ以上再入力\n";
 const std::string kRefusedRow = "\t\t\t\t\t\t\t";
 
 ProgramRun run(const std::vector<std::string>& arguments, const std::string& input = "") {
-    char path[] = "/tmp/aircoil-turns-XXXXXX";
-    const int fd = mkstemp(path);
-    if (fd < 0) throw std::runtime_error("mkstemp failed");
-    close(fd);
-    std::ofstream(path, std::ios::binary) << input;
-    ProgramRun r =
-        testing_support::runProgram(AIRCOIL_PROGRAM, arguments, cleanEnvironment(), path);
-    std::remove(path);
-    return r;
+    return testing_support::runWithInput(AIRCOIL_PROGRAM, arguments, input);
 }
 
 std::vector<std::string> lines(const std::string& text) {

@@ -24,19 +24,10 @@
 namespace aircoil {
 namespace {
 
-using testing_support::cleanEnvironment;
 using testing_support::ProgramRun;
 
 ProgramRun run(const std::vector<std::string>& arguments, const std::string& input = "") {
-    char path[] = "/tmp/aircoil-wound-XXXXXX";
-    const int fd = mkstemp(path);
-    if (fd < 0) throw std::runtime_error("mkstemp failed");
-    close(fd);
-    std::ofstream(path, std::ios::binary) << input;
-    ProgramRun r =
-        testing_support::runProgram(AIRCOIL_PROGRAM, arguments, cleanEnvironment(), path);
-    std::remove(path);
-    return r;
+    return testing_support::runWithInput(AIRCOIL_PROGRAM, arguments, input);
 }
 
 std::vector<std::string> split(const std::string& text, char at) {
