@@ -191,13 +191,12 @@ def dismiss_warnings(app, expected):
         dismissed += 1
 
 
-def answer_values(template, line):
-    """The {turns}, {length} and {inductance} of one line of the answer, read back through its
-    template from the layout table; None when the line does not have the template's form."""
-    pattern = re.escape(template)
-    for name in ("turns", "length", "inductance"):
-        pattern = pattern.replace(re.escape("{" + name + "}"), f"(?P<{name}>.+?)")
-    match = re.fullmatch(pattern, line)
+def answer_values(line):
+    """The turns, length and inductance of the answer's line for N, as the core writes it in
+    either language ("N = 19 ターン：長さ 19. ㎜、11.0122 μＨ", "N = 19 turns: length 19. mm,
+    11.0122 µH"); None when the line does not have that form."""
+    match = re.fullmatch(r"N = (?P<turns>[0-9]+) \D*?(?P<length>[0-9.]+) (?:㎜|mm)\D*?"
+                         r"(?P<inductance>[0-9.]+) (?:μＨ|µH)", line)
     return match.groupdict() if match else None
 
 
@@ -266,7 +265,7 @@ def check_turns_window(app, form_controls):
     press(controls[TURNS["answer"]["caption"]])
     answer = controls[TURNS["answerName"]]
     lines = wait_for("the answer", lambda: text_of(answer).split("\n") if text_of(answer) else None)
-    whole = answer_values(TURNS["whole"], lines[1]) if len(lines) > 1 else None
+    whole = answer_values(lines[1]) if len(lines) > 1 else None
     if whole is None:
         fatal(f"the answer reads {lines}")
     print(f"answer read: {' / '.join(lines)}")

@@ -52,13 +52,13 @@ const SentencesCase kSentences[] = {
         "n* = 18.4912 ターン：長さ 18.49 ㎜（目標ちょうどの巻数）"}},
     {"english_with_below", layout::Language::English, true, {
         "The fewest whole turns that reach the target: 19.",
-        "N = 19 turns: length 19. ㎜, 11.0122 μＨ",
-        "N − 1 = 18 turns: length 18. ㎜, 9.0867 μＨ (short of the target)",
-        "n* = 18.4912 turns: length 18.49 ㎜ (exactly the target)"}},
+        "N = 19 turns: length 19. mm, 11.0122 µH",
+        "N − 1 = 18 turns: length 18. mm, 9.0867 µH (short of the target)",
+        "n* = 18.4912 turns: length 18.49 mm (exactly the target)"}},
     {"english_without_below_has_three_lines", layout::Language::English, false, {
         "The fewest whole turns that reach the target: 19.",
-        "N = 19 turns: length 19. ㎜, 11.0122 μＨ",
-        "n* = 18.4912 turns: length 18.49 ㎜ (exactly the target)"}},
+        "N = 19 turns: length 19. mm, 11.0122 µH",
+        "n* = 18.4912 turns: length 18.49 mm (exactly the target)"}},
 };
 // clang-format on
 
@@ -73,9 +73,9 @@ TEST(TurnsAnswerJson, NamesEveryNumberTextAndSentence) {
               R"j("below":{"turns":"18","length":"18.","inductance":"9.0867"},)j"
               R"j("exact":{"turns":"18.4912","length":"18.49"}},)j"
               R"j("lines":["The fewest whole turns that reach the target: 19.",)j"
-              R"j("N = 19 turns: length 19. ㎜, 11.0122 μＨ",)j"
-              R"j("N − 1 = 18 turns: length 18. ㎜, 9.0867 μＨ (short of the target)",)j"
-              R"j("n* = 18.4912 turns: length 18.49 ㎜ (exactly the target)"]})j");
+              R"j("N = 19 turns: length 19. mm, 11.0122 µH",)j"
+              R"j("N − 1 = 18 turns: length 18. mm, 9.0867 µH (short of the target)",)j"
+              R"j("n* = 18.4912 turns: length 18.49 mm (exactly the target)"]})j");
 }
 
 TEST(TurnsAnswerJson, WritesNullWhereNIsOne) {
