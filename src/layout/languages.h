@@ -75,7 +75,7 @@ inline constexpr std::array<EnglishEntry, 22> kEnglish{{
     // in the window's Gothic unhinted, as the page draws it.
     {"Label7", "㎜"},
     {"Label4", "㎜"},
-    {"Label8", "µH"},
+    {"Label8", "µH", 8},  // a pixel wider than its box at the label's own size
     {"Label3", "Wire\ndia.", 8},
     {"Label5", "mm", 10},
     {"Label6", "turns"},

@@ -257,8 +257,10 @@ describe('Japanese first, English by choice', () => {
       assert.deepEqual(await printedRows(page), rows, 'the table gives the rows no English words: as printed');
       assert.equal(await page.evaluate(() => document.activeElement?.id), 'Text4');
       const englishPlot = await plotLabel();
-      assert.ok(englishPlot?.startsWith(texts.en.chart.turnAxis) && englishPlot.includes(texts.en.chart.rationalLegend), englishPlot);
-      assert.equal(englishPlot.match(NUMBERS)?.join(' '), japanesePlot.match(NUMBERS)?.join(' '), 'the same numbers');
+      // The description begins with the turn axis's word, as a person reads it ("Turns 6 to 13").
+      assert.ok(englishPlot?.startsWith(texts.en.chart.turnAxis.split(' ')[0]) && englishPlot.includes(texts.en.chart.rationalLegend), englishPlot);
+      // The same numbers, written as each language reads them ("6." in the window's form, "6" in English).
+      assert.deepEqual(englishPlot.match(NUMBERS)?.map(Number), japanesePlot.match(NUMBERS)?.map(Number), 'the same numbers');
 
       await switchLanguage(page);
       assert.deepEqual(await pageWords(page), tableWords('ja'));
@@ -509,7 +511,7 @@ describe('Chromium\'s accessibility tree in each language', () => {
         assert.equal((await accessible('#MenuCopy')).name, texts[language].menu.copy);
         assert.equal((await accessible('#MenuLanguage')).name, texts[language].menu.language);
         const plot = await accessible('#Chart');
-        assert.ok(plot.name.startsWith(texts[language].chart.turnAxis), plot.name);
+        assert.ok(plot.name.startsWith(texts[language].chart.turnAxis.split(' ')[0]), plot.name);
         const { nodes } = await cdp.send('Accessibility.getFullAXTree');
         const rootNode = nodes.find((n) => n.role?.value === 'RootWebArea');
         assert.equal(rootNode?.name?.value, texts[language].windowTitle, 'the page\'s title');
