@@ -17,6 +17,8 @@ if [ -z "${AIRCOIL_IME_INNER:-}" ]; then
   home=$(mktemp -d)
   trap 'rm -rf "$home"' EXIT
   cp "$program" "$home/aircoil"
+  # The window part the program loads from beside itself.
+  cp "$(dirname "$program")/aircoil-window.so" "$home/"
   cp "$0" "$home/ime_test.sh"
   cp "$(dirname "$(realpath "$0")")/../../scripts/control_centres.sh" "$home/"
   cp "${AIRCOIL_LAYOUT_JSON:?set AIRCOIL_LAYOUT_JSON to the layout.json of a build}" "$home/layout.json"
