@@ -2,8 +2,8 @@
 // bytes. Against the oracle of coil_list_oracle.h (lines and fields found apart from the reader)
 // and the models themselves (woundCoil and evaluateCoil): one output line per input line (the
 // header excepted); an empty line gives an empty line; a line of fewer than three or more than
-// five fields, or one the model refuses, gives five empty fields and a message naming it; no
-// answer holds "nan" or "inf". An answer with --tsv holds exactly the models' numbers; without,
+// five fields, or one the model refuses, gives five empty fields and a message naming it (a note
+// on text after a number refuses nothing and is not counted); no answer holds "nan" or "inf". An answer with --tsv holds exactly the models' numbers; without,
 // each field has the shape its box pattern writes.
 // The first input byte chooses the line limit (1 to 64 bytes), --tsv and the messages'
 // language, the second the read size (1 to 32 bytes); the rest is the input.
@@ -92,7 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         });
     const std::vector<fuzz::ListLine> lines = fuzz::listLines(list->input, list->limits.line);
     const std::vector<std::string_view> answers = fuzz::cutAt(ran.written, '\n');
-    const std::vector<std::string_view> notes = fuzz::cutAt(ran.messages, '\n');
+    const std::vector<std::string_view> notes =
+        fuzz::refusalNotes(*list, fuzz::cutAt(ran.messages, '\n'));
     require(ran.written.empty() || ran.written.back() == '\n');
     require(ran.written.find("nan") == std::string::npos);
     require(ran.written.find("inf") == std::string::npos);
