@@ -64,8 +64,8 @@ TEST(PortableHypot, WithinItsRoundingsOfTheExactValueEverywhere) {
         const int e = exponent(random);
         const double x = std::ldexp(digits(random), e);
         const double y = std::ldexp(digits(random), std::clamp(e + apart(random), -1074, 1023));
-        const long double exact = std::sqrt(static_cast<long double>(x) * x +
-                                            static_cast<long double>(y) * y);
+        const long double exact =
+            std::sqrt(static_cast<long double>(x) * x + static_cast<long double>(y) * y);
         if (exact > kMax) continue;
         const double value = portableHypot(x, y);
         const long double bound = std::max(exact * 0x1p-52L, static_cast<long double>(kSubnormal));
