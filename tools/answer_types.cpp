@@ -18,6 +18,8 @@
 #include "commands/calculate_command.h"
 #include "commands/search_command.h"
 #include "commands/turns_command.h"
+#include "commands/wound_command.h"
+#include "commands/wound_turns.h"
 
 namespace aircoil::tools {
 namespace {
@@ -244,6 +246,37 @@ std::vector<std::string> turnsSamples() {
     return samples;
 }
 
+// A coil with both figures, one where the program's model has no value, and a refused one, in
+// both languages.
+std::vector<std::string> woundSamples() {
+    const WoundFiguresOutcome outcomes[] = {
+        woundFigures({.coilDiameter = "19", .wireDiameter = "1", .turns = "20"}),
+        WoundFigures{.wound = {.length = 1, .microhenries = 1, .wireLength = 1, .ohms = 1},
+                     .programMicrohenries = std::nullopt},
+        WoundRefusal::PitchBelowWire,
+    };
+    std::vector<std::string> samples;
+    for (const WoundFiguresOutcome& outcome : outcomes) {
+        for (const layout::Language language : layout::kLanguages) {
+            samples.push_back(woundAnswerJson(outcome, language));
+        }
+    }
+    return samples;
+}
+
+// N > 1 (with N − 1), N = 1 (without) and a refused winding, in both languages.
+std::vector<std::string> woundTurnsSamples() {
+    const WoundWinding winding{
+        .coilDiameter = 20, .wireDiameter = 1, .copperDiameter = 1, .pitch = 1};
+    std::vector<std::string> samples;
+    for (const double target : {10.0, 1e-4, -1.0}) {
+        for (const layout::Language language : layout::kLanguages) {
+            samples.push_back(woundTurnsAnswerJson(solveWoundTurns(winding, target), language));
+        }
+    }
+    return samples;
+}
+
 // A chart with rows of both forms, and the scene without rows.
 std::vector<std::string> chartSamples() {
     SearchRun run = SearchCommand({.coilDiameter = "20", .wireDiameter = "1", .turns = "5"}, "8");
@@ -280,6 +313,14 @@ std::optional<std::string> answerTypesModule() {
             "ターン数を求める: N, N − 1 (null when N = 1) and n* as numbers and as texts, and "
             "the answer in sentences (aircoil_turns).",
             turnsSamples()),
+        typedefOf("WoundAnswer",
+                  "The coil as wound: its four figures as numbers and as texts and in "
+                  "sentences, or why it has none (refusal; figures and texts null).",
+                  woundSamples()),
+        typedefOf("WoundTurnsAnswer",
+                  "ターン数を求める for the coil as wound: as TurnsAnswer, or why there is none "
+                  "(refusal; the numbers and texts null).",
+                  woundTurnsSamples()),
         typedefOf("ChartScene",
                   "The chart of a search's rows as a scene to draw (aircoil_search_chart).",
                   chartSamples()),

@@ -56,8 +56,20 @@
 //   image1.texts           {"ja": {"accessibleName"}, "en": {...}}
 //   texts                  {"ja": words, "en": words}, where words is
 //     {"windowTitle", "warning": {"text", "title", "ok"},
-//      "menu": {"copy", "chart", "copyLink", "language"} (the print area's menu; "chart" is
-//      also the plot window's title, "language" the item that switches to the other language),
+//      "menu": {"copy", "chart", "copyLink", "turns", "wound", "language"} (the print area's
+//      menu; "chart" is also the plot window's title, "turns" opens ターン数を求める…, "wound"
+//      the coil as wound, "language" the item that switches to the other language),
+//      "turnsWindow": as the key above, in the language,
+//      "woundWindow": {"menuItem", "title",
+//        "inductance" | "program" | "wireLength" | "resistance": {"caption", "unit"} (the four
+//        figures in order: as wound, the program's own, the wire's length, its resistance),
+//        "windBy" (the sentence on which figure to wind by), "figuresName" (what a screen
+//        reader calls the figures), "copperDiameter" | "pitch": {"caption", "unit",
+//        "accessibleName", "accessibleDescription"} (optional boxes: empty for the wire
+//        diameter)} (the figures' lines, or a refusal's text, come from the core),
+//      "woundTurns": {"woundHeading", "programHeading" (the two answers' headings, the one as
+//        wound first), "woundAnswerName", "woundApply": {"caption", "accessibleDescription"}
+//        (puts the N as wound into the turns box; the program's N keeps turnsWindow.apply)},
 //      "chart": {"turnAxis", "inductanceAxis", "rationalLegend", "logarithmicLegend"},
 //      "product": {"name", "shortName", "summary"} (menus, software centres, the manifest),
 //      "page": {"description", "ended", "restart", "coreFailed", "clipboardRefused"}}
@@ -73,6 +85,7 @@
 #include "layout/languages.h"
 #include "layout/layout.h"
 #include "layout/page.h"
+#include "layout/wound_words.h"
 #include "text/hex_text.h"
 #include "text/json_writer.h"
 
@@ -277,6 +290,41 @@ void turnsWindow(JsonWriter& json, const TurnsWindowTexts& texts) {
     json.member("answerName", texts.answerName).endObject();
 }
 
+void figure(JsonWriter& json, std::string_view name, const FigureTexts& texts) {
+    json.key(name)
+        .beginObject()
+        .member("caption", texts.caption)
+        .member("unit", texts.unit)
+        .endObject();
+}
+
+// The coil as wound's window (the page's panel); its figures' lines are the core's to fill in.
+void woundWindow(JsonWriter& json, const WoundWindowTexts& texts) {
+    json.key("woundWindow")
+        .beginObject()
+        .member("menuItem", texts.menuItem)
+        .member("title", texts.title);
+    figure(json, "inductance", texts.inductance);
+    figure(json, "program", texts.program);
+    figure(json, "wireLength", texts.wireLength);
+    figure(json, "resistance", texts.resistance);
+    json.member("windBy", texts.windBy).member("figuresName", texts.figuresName);
+    field(json, "copperDiameter", texts.copperDiameter);
+    field(json, "pitch", texts.pitch);
+    json.endObject();
+}
+
+// The turns window's words for its answer as wound; the answer's lines come from the core.
+void woundTurns(JsonWriter& json, const WoundTurnsTexts& texts) {
+    json.key("woundTurns")
+        .beginObject()
+        .member("woundHeading", texts.woundHeading)
+        .member("programHeading", texts.programHeading)
+        .member("woundAnswerName", texts.woundAnswerName);
+    button(json, "woundApply", texts.woundApply);
+    json.endObject();
+}
+
 void colours(JsonWriter& json) {
     using aircoil::hexColour;
     json.key("colours")
@@ -326,6 +374,7 @@ void words(JsonWriter& json, Language language) {
         .member("chart", text(kChartItem))
         .member("copyLink", text(kCopyLinkItem))
         .member("turns", text(kTurnsItem))
+        .member("wound", text(kWoundItem))
         .member("language", text(kLanguageItem))
         .endObject()
         .key("chart")
@@ -336,6 +385,8 @@ void words(JsonWriter& json, Language language) {
         .member("logarithmicLegend", text(kLogarithmicLegends))
         .endObject();
     turnsWindow(json, turnsWindowTexts(language));
+    woundWindow(json, woundWindowTexts(language));
+    woundTurns(json, woundTurnsTexts(language));
     json.key("product")
         .beginObject()
         .member("name", text(kProductName))

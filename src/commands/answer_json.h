@@ -9,6 +9,8 @@
 
 #include "commands/calculate_command.h"
 #include "commands/turns_command.h"
+#include "commands/wound_command.h"
+#include "commands/wound_turns.h"
 #include "layout/languages.h"
 
 namespace aircoil {
@@ -22,5 +24,22 @@ std::string calculateAnswerJson(const CoilReadout& readout);
 //                        exact: {turns, length}}: the numbers as texts (readTurnsAnswer)
 //   lines                the answer in sentences (turnsAnswerLines), to be shown as they are
 std::string turnsAnswerJson(const TurnsAnswer& answer, layout::Language language);
+
+// The coil as wound, in `language`:
+//   figures   {length, woundMicrohenries, programMicrohenries (null where the program's model
+//             has no value), wireLength, ohms}: the numbers, millimetres, µH and Ω
+//   texts     {length, woundInductance, programInductance ("" without a value), wireLength,
+//             resistance}: the numbers as the window's boxes write them (readWoundFigures)
+//   lines     the figures in sentences (woundLines), to be shown as they are
+//   refusal   null
+// or, for a refused coil, figures and texts null, lines the refusal's text alone, and
+//   refusal   {kind: "notAboveZero" | "copperAboveWire" | "pitchBelowWire" | "belowOneTurn" |
+//             "outOfRange", text}: why, and the same text as the one line
+std::string woundAnswerJson(const WoundFiguresOutcome& outcome, layout::Language language);
+
+// ターン数を求める for the coil as wound, in `language`: turnsAnswerJson's members (the lines
+// woundTurnsAnswerLines's) and refusal null; for a refused winding whole, below, exact and
+// texts null, lines the refusal's text, refusal as in woundAnswerJson.
+std::string woundTurnsAnswerJson(const WoundTurnsOutcome& outcome, layout::Language language);
 
 }  // namespace aircoil

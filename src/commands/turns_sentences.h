@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "commands/turns_command.h"
@@ -17,5 +18,15 @@ namespace aircoil {
 //   {"The fewest whole turns that reach the target: 19.",
 //    "N = 19 turns: length 19. ㎜, 11.0122 μＨ", ...}
 std::vector<std::string> turnsAnswerLines(const TurnsReadout& readout, layout::Language language);
+
+// The four lines' templates, as layout::TurnsWindowTexts holds them.
+struct TurnsLineTemplates {
+    std::string_view summary, whole, below, exact;
+};
+
+// The same answer through other templates (the answer for the coil as wound has its own
+// summary; commands/wound_sentences.h).
+std::vector<std::string> turnsAnswerLines(const TurnsReadout& readout,
+                                          const TurnsLineTemplates& templates);
 
 }  // namespace aircoil

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "model/elliptic.h"
+#include "model/portable_hypot.h"
 
 namespace aircoil {
 namespace {
@@ -36,7 +37,7 @@ bool finite(const WoundCoil& coil) {
 }  // namespace
 
 double nagaokaCoefficient(double diameter, double length) {
-    const double hypotenuse = std::hypot(diameter, length);
+    const double hypotenuse = portableHypot(diameter, length);
     const double k = diameter / hypotenuse;
     const double kPrime = length / hypotenuse;
     const EllipticIntegrals integrals = completeEllipticIntegrals(k, kPrime);
@@ -75,7 +76,7 @@ WoundOutcome woundCoil(const WoundCoilSize& size) {
         kMu0 * kPi * radius * radius * (n / p) * nagaokaCoefficient(meanDiameter, length);
     const double selfCorrection = 1.25 - std::log(2.0 * p / size.copperDiameter);
     const double correction = kMu0 * radius * n * (selfCorrection + rosaMutualCorrection(n));
-    const double wireLength = n * std::hypot(kPi * meanDiameter, p);
+    const double wireLength = n * portableHypot(kPi * meanDiameter, p);
     const double copperArea = kPi * size.copperDiameter * size.copperDiameter / 4.0;
     const WoundCoil coil{
         .length = length,

@@ -70,3 +70,9 @@ check "the other words: the same keys in both languages, none empty" '
 check "the menu item names the other language, the warning is the window's" '
   .texts.ja.menu.language == "English" and .texts.en.menu.language == "日本語"
   and .texts.ja.warning.text == .warning.text and .texts.ja.menu.copy == .copyCaption'
+check "the coil as wound: its menu item, its window's and its turns answer's words" '
+  all(.texts[]; (.menu.wound | length > 0) and (.woundWindow.menuItem == .menu.wound)
+      and all(.woundWindow | (.inductance, .program, .wireLength, .resistance); .caption != "" and .unit != "")
+      and all(.woundWindow | (.copperDiameter, .pitch); .caption != "" and .accessibleName != "")
+      and .woundTurns.woundApply.caption != .turnsWindow.apply.caption)
+  and .texts.ja.menu.wound == "巻いたコイルのインダクタンス…"'

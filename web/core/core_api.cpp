@@ -15,7 +15,9 @@
 #include "commands/search_command.h"
 #include "commands/search_table.h"
 #include "commands/turns_command.h"
+#include "commands/wound_command.h"
 #include "layout/languages.h"
+#include "model/portable_hypot.h"
 #include "text/format_number.h"
 #include "text/read_number.h"
 
@@ -154,9 +156,35 @@ AIRCOIL_EXPORT int aircoil_turns() {
     return answer(aircoil::turnsAnswerJson(*found, *language));
 }
 
+AIRCOIL_EXPORT int aircoil_wound() {
+    const std::optional<aircoil::layout::Language> language = slotLanguage();
+    if (!language) return answer(std::nullopt);
+    const aircoil::WoundFiguresOutcome outcome =
+        aircoil::woundFigures(aircoil::WoundTexts{.coilDiameter = slot(kSlotCoilDiameter),
+                                                  .wireDiameter = slot(kSlotWireDiameter),
+                                                  .turns = slot(kSlotTurns),
+                                                  .copperDiameter = slot(kSlotCopperDiameter),
+                                                  .pitch = slot(kSlotPitch)});
+    return answer(aircoil::woundAnswerJson(outcome, *language));
+}
+
+AIRCOIL_EXPORT int aircoil_wound_turns() {
+    const std::optional<aircoil::layout::Language> language = slotLanguage();
+    if (!language) return answer(std::nullopt);
+    const aircoil::WoundTurnsOutcome outcome = aircoil::solveWoundTurns(
+        aircoil::WoundTargetTexts{.coilDiameter = slot(kSlotCoilDiameter),
+                                  .wireDiameter = slot(kSlotWireDiameter),
+                                  .inductance = slot(kSlotInductance),
+                                  .copperDiameter = slot(kSlotCopperDiameter),
+                                  .pitch = slot(kSlotPitch)});
+    return answer(aircoil::woundTurnsAnswerJson(outcome, *language));
+}
+
 AIRCOIL_EXPORT double aircoil_read_number() { return aircoil::readNumber(slot(kSlotCoilDiameter)); }
 
 AIRCOIL_EXPORT double aircoil_log(double x) { return std::log(x); }
+
+AIRCOIL_EXPORT double aircoil_hypot(double x, double y) { return aircoil::portableHypot(x, y); }
 
 AIRCOIL_EXPORT int aircoil_format_number(int pattern, double value) {
     output.clear();

@@ -3,7 +3,7 @@
 // The core as plain C functions over byte buffers: what the WebAssembly module exports to the
 // page, and what the native differential driver calls, so both run the very same code.
 //
-// Texts go in through six input slots (UTF-8 bytes, any content): the caller asks a slot for
+// Texts go in through eight input slots (UTF-8 bytes, any content): the caller asks a slot for
 // room of n bytes, writes them there, then runs a command. Answers come back as bytes in one
 // output buffer that stays valid until the next call.
 
@@ -49,11 +49,26 @@ int aircoil_search_chart(double width, double height);
 // when refused or for another language (an empty output).
 int aircoil_turns();
 
+// The coil as wound over the coil diameter, wire diameter, turns, copper diameter and pitch
+// slots (the last two empty for the wire diameter), its sentences in the language the language
+// slot names: 1 with the answer in the output as JSON (commands/answer_json.h: both figures as
+// numbers, as texts and in sentences, or why there is no figure as wound, in a sentence), or
+// 0 for another language (an empty output).
+int aircoil_wound();
+
+// ターン数を求める for the coil as wound, over the coil diameter, wire diameter, inductance
+// (the target in µH), copper diameter and pitch slots, in the language slot's language: 1 with
+// the answer in the output as JSON (or why there is none, in a sentence), 0 for another
+// language (an empty output).
+int aircoil_wound_turns();
+
 // readNumber over the first slot.
 double aircoil_read_number();
 // The natural logarithm the model computes with (in the WebAssembly module log_fma.cpp's),
 // for the differential test.
 double aircoil_log(double x);
+// The hypot the model computes with (model/portable_hypot.h), for the differential test.
+double aircoil_hypot(double x, double y);
 // formatNumber with one of the five patterns (an AircoilPattern): 1 with the text in the
 // output, 0 when the value has none.
 int aircoil_format_number(int pattern, double value);

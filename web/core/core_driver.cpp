@@ -13,9 +13,15 @@
 //                                 bytes
 //   T coil wire inductance language
 //                              -> "R" and the answer of aircoil_turns as hex of its bytes, or "W"
+//   W coil wire turns copper pitch language
+//                              -> "R" and the answer of aircoil_wound as hex of its bytes, or "W"
+//   U coil wire inductance copper pitch language
+//                              -> the same for aircoil_wound_turns
 //   N text                     -> the bits of readNumber(text)
 //   L bits                     -> the bits of the core's log of the double, "nan" for any NaN
 //                                 (whose sign and payload the two C libraries choose apart)
+//   H bits bits                -> the bits of the model's hypot of the two doubles, "nan" for any
+//                                 NaN
 //   F pattern bits             -> the text through the pattern, or "-" when it has none
 //   P coil wire turns steps tsv -> what `aircoil search` (with tsv 1: `--tsv`) writes to standard
 //                                 output, as hex of its bytes, then a tab and the exit status
@@ -145,6 +151,20 @@ std::string answer(const std::vector<std::string>& f) {
         setInput(kSlotInductance, f.at(3));
         setInput(kSlotLanguage, f.at(4));
         return aircoil_turns() ? "R\t" + hexOf(output()) : "W";
+    }
+    if (kind == "W" || kind == "U") {
+        setInput(kSlotCoilDiameter, f.at(1));
+        setInput(kSlotWireDiameter, f.at(2));
+        setInput(kind == "W" ? kSlotTurns : kSlotInductance, f.at(3));
+        setInput(kSlotCopperDiameter, f.at(4));
+        setInput(kSlotPitch, f.at(5));
+        setInput(kSlotLanguage, f.at(6));
+        const int answered = kind == "W" ? aircoil_wound() : aircoil_wound_turns();
+        return answered ? "R\t" + hexOf(output()) : "W";
+    }
+    if (kind == "H") {
+        const double y = aircoil_hypot(doubleOf(f.at(1)), doubleOf(f.at(2)));
+        return std::isnan(y) ? "nan" : bitsOf(y);
     }
     if (kind == "N") {
         setInput(kSlotCoilDiameter, f.at(1));

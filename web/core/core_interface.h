@@ -18,6 +18,8 @@ enum AircoilSlot {
     kSlotSteps,
     kSlotInductance,
     kSlotLanguage,
+    kSlotCopperDiameter,
+    kSlotPitch,
 };
 
 // The five number patterns of formatNumber.
@@ -43,13 +45,16 @@ struct NamedNumber {
 };
 
 // Every number of each kind, in order: the n-th entry is number n.
-inline constexpr std::array<NamedNumber<AircoilSlot>, 6> kSlots{{
+inline constexpr std::array<NamedNumber<AircoilSlot>, 8> kSlots{{
     {"coilDiameter", kSlotCoilDiameter},
     {"wireDiameter", kSlotWireDiameter},
     {"turns", kSlotTurns},
     {"steps", kSlotSteps},
     {"inductance", kSlotInductance},  // the target of ターン数を求める, in microhenries
     {"language", kSlotLanguage},      // the language of the words in an answer: "ja" or "en"
+    // The coil as wound's optional sizes, in millimetres: empty for the wire diameter.
+    {"copperDiameter", kSlotCopperDiameter},
+    {"pitch", kSlotPitch},
 }};
 
 inline constexpr std::array<NamedNumber<AircoilPattern>, 5> kPatterns{{
@@ -74,7 +79,7 @@ constexpr bool numberedInOrder(const std::array<NamedNumber<Number>, kCount>& ta
     return true;
 }
 
-static_assert(numberedInOrder(kSlots) && kSlots.back().value == kSlotLanguage);
+static_assert(numberedInOrder(kSlots) && kSlots.back().value == kSlotPitch);
 static_assert(numberedInOrder(kPatterns) && kPatterns.back().value == kPatternLogarithmicColumn);
 static_assert(numberedInOrder(kSearchStatuses) && kSearchStatuses.back().value == kSearchStopped);
 

@@ -14,10 +14,12 @@
 // - the boxes the address does not name are emptied, so that it gives the same page in any tab.
 //
 // The address may also name the page's language, lang=en or lang=ja (language.js), which a
-// copied link then carries; writing the coil keeps it. The keys and their readers are
+// copied link then carries; writing the coil keeps it. While the panel of the coil as wound is
+// open the address says so, w=1 (before lang), and opening such an address opens the panel; an
+// address of a coil without it closes the panel. The keys and their readers are
 // address_keys.js's, which the page's first script reads too.
 
-import { LANGUAGE_KEY, PARAMETERS, readAddress, readLanguage } from './address_keys.js';
+import { LANGUAGE_KEY, PARAMETERS, WOUND_KEY, readAddress, readLanguage, readWound } from './address_keys.js';
 
 /** @typedef {import('./address_keys.js').Input} Input */
 /** @typedef {import('./address_keys.js').AddressTexts} AddressTexts */
@@ -56,6 +58,27 @@ export function withLanguage(hash, language) {
 }
 
 /**
+ * `hash` with its w part replaced: w=1 when `open` (before the language part, which stays
+ * last), none otherwise. The coil's parts are kept as they are.
+ * @param {string} hash @param {boolean} open
+ * @returns {string}  a fragment with its "#", or '' when nothing is left
+ */
+export function withWound(hash, open) {
+  const parts = hash.replace(/^#/, '').split('&')
+    .filter((piece) => piece !== '' && piece.split('=', 1)[0] !== WOUND_KEY);
+  if (open) {
+    const language = parts.findIndex((piece) => piece.split('=', 1)[0] === LANGUAGE_KEY);
+    parts.splice(language < 0 ? parts.length : language, 0, `${WOUND_KEY}=1`);
+  }
+  return parts.length ? `#${parts.join('&')}` : '';
+}
+
+/** @param {URL} url */
+function replaceAddress(url) {
+  if (url.href !== window.location.href) window.history.replaceState(window.history.state, '', url.href);
+}
+
+/**
  * What the address needs of the window.
  * @typedef {object} AddressWindow
  * @property {Record<Input | 'length' | 'inductance', HTMLInputElement>} boxes  inductance: Text5;
@@ -65,31 +88,47 @@ export function withLanguage(hash, language) {
  * @property {(options: { quiet: boolean }) => void} turns  ターン数を求める's answer; quiet: a refusal
  *   shows nothing
  * @property {() => void} filled  called once the boxes hold the address's texts
+ * @property {(open: boolean) => void} wound  opens or closes the panel of the coil as wound, as
+ *   the address says
  */
 
 /**
  * Writes the coil a command has just read into the address (no new history entry); the
- * language the address names stays.
+ * language the address names, and w=1, stay.
  * @param {AddressTexts} texts  the texts the command read; steps only for サーチ, the target
  *   inductance only for ターン数を求める
  */
 export function rememberCoil(texts) {
   const url = new URL(window.location.href);
-  url.hash = withLanguage(addressHash(texts), readLanguage(url.hash));
-  if (url.href !== window.location.href) window.history.replaceState(window.history.state, '', url.href);
+  url.hash = withLanguage(withWound(addressHash(texts), readWound(url.hash) === true), readLanguage(url.hash));
+  replaceAddress(url);
+}
+
+/** Writes into the address whether the panel of the coil as wound is open (no new history
+ *  entry): w=1 while it is, nothing once it is closed.
+ *  @param {boolean} open */
+export function rememberWound(open) {
+  const url = new URL(window.location.href);
+  url.hash = withWound(url.hash, open);
+  replaceAddress(url);
 }
 
 /**
  * Applies the address now (the page has just opened) and whenever another one is pasted into
  * the tab: the boxes take its texts, the results and the print area are cleared, and its
  * command runs quietly (an address with L answers ターン数を求める, one with s runs サーチ,
- * any other 計算).
+ * any other 計算). The panel of the coil as wound is open exactly when the address has w=1
+ * (an address of w alone opens or closes it and leaves the boxes as they are).
  * @param {AddressWindow} form
  */
 export function followAddress(form) {
   const apply = () => {
     const texts = readAddress(window.location.hash);
-    if (!texts) return;
+    const wound = readWound(window.location.hash);
+    if (!texts) {
+      if (wound !== null) form.wound(wound);
+      return;
+    }
     for (const [, input] of PARAMETERS) form.boxes[input].value = texts[input] ?? '';
     form.boxes.length.value = '';
     form.boxes.inductance.value = '';
@@ -97,6 +136,7 @@ export function followAddress(form) {
     if (texts.targetInductance !== undefined) form.turns({ quiet: true });
     else if (texts.steps !== undefined) form.search({ quiet: true });
     else form.calculate({ quiet: true });
+    form.wound(wound === true);
   };
   window.addEventListener('hashchange', apply);
   apply();

@@ -1,5 +1,6 @@
 // The keys the page reads its state by, and their readers: the language (lang= in the address,
-// the choice local storage remembers) and the coil the address carries (b, d, n, s, L). A leaf:
+// the choice local storage remembers), the coil the address carries (b, d, n, s, L) and whether
+// the panel of the coil as wound is open (w=1). A leaf:
 // it imports nothing, so the first script (start.js) and the window's modules both build on it.
 // The build copies it into the first script, which must not wait for a second request.
 
@@ -10,6 +11,9 @@
 export const STORAGE_KEY = 'aircoil.language';
 export const DEFAULT_LANGUAGE = 'ja';
 export const LANGUAGE_KEY = 'lang';
+/** w=1: the panel of the coil as wound is open (w=0, or no w, closed). */
+export const WOUND_KEY = 'w';
+const WOUND_VALUES = new Map([['1', true], ['0', false]]);
 const LANGUAGES = /** @type {ReadonlyArray<string>} */ (['ja', 'en']);
 
 /** The coil's parameters in the order written, with the input each stands for. */
@@ -29,6 +33,19 @@ export function readLanguage(part) {
     }
   }
   return language;
+}
+
+/** Whether an address's fragment opens the panel of the coil as wound: the last valid w= (1
+ *  open, 0 closed), or null when it says nothing of it.
+ *  @param {string} hash @returns {boolean | null} */
+export function readWound(hash) {
+  let open = null;
+  for (const piece of hash.replace(/^#/, '').split('&')) {
+    const at = piece.indexOf('=');
+    const value = WOUND_VALUES.get(piece.slice(at + 1));
+    if (at >= 0 && piece.slice(0, at) === WOUND_KEY && value !== undefined) open = value;
+  }
+  return open;
 }
 
 /** The choice local storage holds, or null. */

@@ -5,11 +5,12 @@
 // WebAssembly (aircoil.wasm), fetched once the window is set up. The parts: controls.js (the
 // controls by role), core_loader.js and core.js (the core), window_commands.js (計算, サーチ,
 // 終わり), warning.js (the warning box), keys.js (Tab and Enter), copy.js (the print area's
-// menu: コピー, リンクをコピー, ターン数を求める… and the language), turns_panel.js (the panel that
-// finds the turns for a target inductance), language.js (Japanese or English) and address.js
-// (the address that carries the coil).
+// menu: コピー, リンクをコピー, ターン数を求める…, the coil as wound and the language),
+// turns_panel.js (the panel that finds the turns for a target inductance), wound_panel.js (the
+// panel of the coil as wound), language.js (Japanese or English) and address.js (the address
+// that carries the coil).
 
-import { followAddress, rememberCoil } from './address.js';
+import { followAddress, rememberCoil, rememberWound } from './address.js';
 import { programEnd, windowCommands } from './window_commands.js';
 import { coreLoader } from './core_loader.js';
 import { installCopy } from './copy.js';
@@ -20,6 +21,7 @@ import { turnsPanel } from './turns_panel.js';
 import { warningBox } from './warning.js';
 import { windowControls } from './controls.js';
 import { windowKeys } from './keys.js';
+import { woundPanel } from './wound_panel.js';
 
 /** A press of one of the window's buttons before this script ran (start.js keeps them), with
  *  the boxes' texts at that moment.
@@ -53,25 +55,34 @@ function languagePart(followers) {
   return pageLanguage(layout, (now) => { for (const follow of followers) follow(now); });
 }
 
-/** The ターン数を求める panel, the print area's menu (which opens it) and 終わり.
+/** The ターン数を求める panel, the panel of the coil as wound, the print area's menu (which opens
+ *  them) and 終わり.
  *  @param {ReturnType<typeof commandParts>} parts
  *  @param {ReturnType<typeof pageLanguage>} language
  *  @param {((language: Language) => void)[]} followers */
 function menuParts({ form, controls, core, warning, commands, first }, language, followers) {
   const turns = turnsPanel({
-    after: byId('Chart'), texts: layout.texts[language.current].turnsWindow,
+    after: byId('Chart'), texts: layout.texts[language.current],
     boxes: controls, calculateButton: controls.calculate,
     withCore: core.withCore, warn: () => warning.show(), remember: rememberCoil, tabOut: controls.coilDiameter,
     currentLanguage: () => language.current,
   });
-  followers.push(() => commands.redrawPlot(), (now) => turns.setTexts(layout.texts[now].turnsWindow));
+  const wound = woundPanel({
+    after: turns.section, texts: layout.texts[language.current].woundWindow, boxes: controls,
+    withCore: core.withCore, remember: rememberWound, tabOut: controls.coilDiameter,
+    currentLanguage: () => language.current,
+  });
+  followers.push(() => commands.redrawPlot(), (now) => turns.setTexts(layout.texts[now]),
+    (now) => wound.setTexts(layout.texts[now].woundWindow));
   installCopy({
     form, printed: commands.printedRows, busy: () => warning.showing,
-    more: [{ id: 'MenuTurns', run: () => turns.open() }, { id: 'MenuLanguage', run: () => language.toggle() }],
+    more: [{ id: 'MenuTurns', run: () => turns.open() }, { id: 'MenuWound', run: () => wound.open() },
+      { id: 'MenuLanguage', run: () => language.toggle() }],
   });
   language.refresh();  // the menu's items
-  const end = programEnd({ form, first, clear: commands.clearPrinted, close: () => { commands.hidePlot(); turns.close(); } });
-  return { turns, end };
+  const end = programEnd({ form, first, clear: commands.clearPrinted,
+    close: () => { commands.hidePlot(); turns.close(); wound.close(); } });
+  return { turns, wound, end };
 }
 
 /**
@@ -93,7 +104,7 @@ export async function setUpWindow(early, stopKeeping) {
   const language = languagePart(followers);
   page.language = language;
   await nextTask();
-  const { turns, end } = menuParts(parts, language, followers);
+  const { turns, wound, end } = menuParts(parts, language, followers);
   await nextTask();
 
   stopKeeping();
@@ -111,7 +122,11 @@ export async function setUpWindow(early, stopKeeping) {
       turns.open({ focus: false });
       turns.answer({ quiet });
     },
-    filled: () => turns.reset(),
+    filled: () => {
+      turns.reset();
+      wound.refresh();
+    },
+    wound: (open) => (open ? wound.open({ focus: false }) : wound.close()),
   });
   if (!document.activeElement || document.activeElement === document.body) first.focus();
   for (const { button, texts } of early) {

@@ -23,6 +23,18 @@ const decoder = new TextDecoder();
  * @typedef {import('./answers.js').CalculateAnswer} CalculateAnswer  the texts of 計算
  * @typedef {import('./answers.js').TurnsAnswer} TurnsAnswer  N, N − 1 (none when N = 1) and n*,
  *   as numbers, as texts and in sentences
+ * @typedef {{ coilDiameter: string | Uint8Array, wireDiameter: string | Uint8Array,
+ *             turns: string | Uint8Array, copperDiameter?: string | Uint8Array,
+ *             pitch?: string | Uint8Array }} WoundTexts  the coil as wound; an empty or
+ *   missing copper diameter or pitch is the wire diameter
+ * @typedef {{ coilDiameter: string | Uint8Array, wireDiameter: string | Uint8Array,
+ *             inductance: string | Uint8Array, copperDiameter?: string | Uint8Array,
+ *             pitch?: string | Uint8Array }} WoundTargetTexts  the same with the target in µH
+ *   instead of the turns
+ * @typedef {import('./answers.js').WoundAnswer} WoundAnswer  both figures of a coil as wound,
+ *   or why it has none
+ * @typedef {import('./answers.js').WoundTurnsAnswer} WoundTurnsAnswer  ターン数を求める for the
+ *   coil as wound, or why there is no answer
  */
 
 /** The module needs almost nothing from outside: its C library only writes to standard error
@@ -131,6 +143,33 @@ export class Core {
     this.setInput(SLOT.inductance, inductance);
     this.setInput(SLOT.language, language);
     return this.exports.aircoil_turns() ? JSON.parse(this.output()) : null;
+  }
+
+  /** The coil as wound: both figures (as wound and the program's), the wire's length and
+   *  resistance, in numbers, texts and sentences in `language` ('ja' or 'en'), or why there is
+   *  no figure as wound (refusal, with its sentence as the one line); null only for a language
+   *  the core does not know.
+   *  @param {WoundTexts} texts @param {string} [language] @returns {WoundAnswer | null} */
+  wound({ coilDiameter, wireDiameter, turns, copperDiameter = '', pitch = '' }, language = 'ja') {
+    this.setCoil({ coilDiameter, wireDiameter, turns });
+    this.setInput(SLOT.copperDiameter, copperDiameter);
+    this.setInput(SLOT.pitch, pitch);
+    this.setInput(SLOT.language, language);
+    return this.exports.aircoil_wound() ? JSON.parse(this.output()) : null;
+  }
+
+  /** ターン数を求める for the coil as wound, its sentences in `language`; a refused winding
+   *  answers with its refusal (and its sentence as the one line); null only for a language the
+   *  core does not know.
+   *  @param {WoundTargetTexts} texts @param {string} [language] @returns {WoundTurnsAnswer | null} */
+  woundTurns({ coilDiameter, wireDiameter, inductance, copperDiameter = '', pitch = '' }, language = 'ja') {
+    this.setInput(SLOT.coilDiameter, coilDiameter);
+    this.setInput(SLOT.wireDiameter, wireDiameter);
+    this.setInput(SLOT.inductance, inductance);
+    this.setInput(SLOT.copperDiameter, copperDiameter);
+    this.setInput(SLOT.pitch, pitch);
+    this.setInput(SLOT.language, language);
+    return this.exports.aircoil_wound_turns() ? JSON.parse(this.output()) : null;
   }
 
   /** @param {string | Uint8Array} text @returns {number} */

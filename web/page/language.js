@@ -49,6 +49,7 @@ export function pageTexts(table, language) {
       MenuCopy: { text: words.menu.copy },
       MenuCopyLink: { text: words.menu.copyLink },
       MenuTurns: { text: words.menu.turns },
+      MenuWound: { text: words.menu.wound },
       // The item names the other language in that language's own words.
       MenuLanguage: { text: words.menu.language, lang: language === 'en' ? 'ja' : 'en' },
       ClipboardMessage: { text: words.page.clipboardRefused },

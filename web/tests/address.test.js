@@ -4,8 +4,8 @@
 // round trip: fill → click → address → a new page → the same boxes and outputs, no warning.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { addressHash } from '../page/address.js';
-import { readAddress } from '../page/address_keys.js';
+import { addressHash, withWound } from '../page/address.js';
+import { readAddress, readWound } from '../page/address_keys.js';
 import { calculateCases, dismissWarnings, launchProfile, openPage, printedRows, searchCases, startServer, typeable, values, watchProblems, windowPainted, withBrowserAndSite } from './support.js';
 
 describe('reading and writing an address', () => {
@@ -33,6 +33,30 @@ describe('reading and writing an address', () => {
   for (const [name, hash, texts] of cases) {
     test(name, () => assert.deepEqual(readAddress(hash), texts));
   }
+
+  // w=1: the panel of the coil as wound is open. name, fragment, what it says (null: nothing).
+  /** @type {[string, string, boolean | null][]} */
+  const woundCases = [
+    ['open', '#b=19&d=1&n=20&w=1', true],
+    ['closed', '#w=0', false],
+    ['nothing said', '#b=19&d=1&n=20', null],
+    ['another value is ignored', '#w=yes', null],
+    ['the last valid one counts', '#w=1&w=0&w=2', false],
+    ['alone', '#w=1', true],
+  ];
+  for (const [name, hash, open] of woundCases) {
+    test(`w: ${name}`, () => assert.equal(readWound(hash), open));
+  }
+  test('w is not a coil parameter', () => assert.equal(readAddress('#w=1'), null));
+
+  test('w=1 written before the language, once; removed without touching the rest', () => {
+    assert.equal(withWound('#b=19&d=1&n=20', true), '#b=19&d=1&n=20&w=1');
+    assert.equal(withWound('#b=19&d=1&n=20&lang=en', true), '#b=19&d=1&n=20&w=1&lang=en');
+    assert.equal(withWound('#w=0&b=19&w=1', true), '#b=19&w=1');
+    assert.equal(withWound('#b=19&w=1&lang=en', false), '#b=19&lang=en');
+    assert.equal(withWound('#w=1', false), '');
+    assert.equal(withWound('', true), '#w=1');
+  });
 
   test('texts come back exactly as typed, whatever they hold', () => {
     const texts = { coilDiameter: '２０ ㎜&b=1', wireDiameter: '1,5%', turns: '#1+2=3', steps: '\t１２\u3000' };

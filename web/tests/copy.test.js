@@ -155,10 +155,10 @@ describe('the menu, Ctrl+C and the link', () => {
       };
     });
     assert.deepEqual(menu, { role: 'menu', items: [['menuitem', copyCaption, 'true'], ['menuitem', copyLinkCaption, null],
-      ['menuitem', words.ja.menu.turns, null], ['menuitem', words.ja.menu.language, null]] });
+      ['menuitem', words.ja.menu.turns, null], ['menuitem', words.ja.menu.wound, null], ['menuitem', words.ja.menu.language, null]] });
     assert.equal(await focused(), 'MenuCopyLink', 'the first item that can be used has the focus');
-    for (const [key, id] of [['ArrowDown', 'MenuTurns'], ['ArrowDown', 'MenuLanguage'], ['ArrowDown', 'MenuCopy'],
-      ['ArrowUp', 'MenuLanguage'], ['ArrowUp', 'MenuTurns'], ['Tab', 'MenuLanguage'], ['Tab', 'MenuCopy'],
+    for (const [key, id] of [['ArrowDown', 'MenuTurns'], ['ArrowDown', 'MenuWound'], ['ArrowDown', 'MenuLanguage'], ['ArrowDown', 'MenuCopy'],
+      ['ArrowUp', 'MenuLanguage'], ['ArrowUp', 'MenuWound'], ['Tab', 'MenuLanguage'], ['Tab', 'MenuCopy'],
       ['Shift+Tab', 'MenuLanguage'], ['Home', 'MenuCopy'], ['End', 'MenuLanguage'], ['Home', 'MenuCopy']]) {
       await page.keyboard.press(key);
       assert.equal(await focused(), id, key);

@@ -135,6 +135,21 @@ function wasmAnswer(request) {
     if (answered) JSON.parse(out());  // the page reads the answer by name: it must be JSON
     return answered ? `R\t${hex(new Uint8Array(e.memory.buffer, e.aircoil_output(), e.aircoil_output_size()))}` : 'W';
   }
+  if (kind === 'W' || kind === 'U') {
+    core.setInput(SLOT.coilDiameter, request[1]);
+    core.setInput(SLOT.wireDiameter, request[2]);
+    core.setInput(kind === 'W' ? SLOT.turns : SLOT.inductance, request[3]);
+    core.setInput(SLOT.copperDiameter, request[4]);
+    core.setInput(SLOT.pitch, request[5]);
+    core.setInput(SLOT.language, request[6]);
+    const answered = kind === 'W' ? e.aircoil_wound() : e.aircoil_wound_turns();
+    if (answered) JSON.parse(out());  // the page reads the answer by name: it must be JSON
+    return answered ? `R\t${hex(new Uint8Array(e.memory.buffer, e.aircoil_output(), e.aircoil_output_size()))}` : 'W';
+  }
+  if (kind === 'H') {
+    const y = e.aircoil_hypot(request[1], request[2]);
+    return Number.isNaN(y) ? 'nan' : bitsHex(y);
+  }
   if (kind === 'N') return bitsHex(core.readNumber(request[1]));
   if (kind === 'L') {
     const y = e.aircoil_log(request[1]);
@@ -151,6 +166,8 @@ function requestLine(request) {
     return ['G', hex(request[1]), hex(request[2]), hex(request[3]), hex(request[4]), request[5], request[6], request[7], hex(request[8])].join('\t');
   }
   if (kind === 'T') return ['T', hex(request[1]), hex(request[2]), hex(request[3]), hex(request[4])].join('\t');
+  if (kind === 'W' || kind === 'U') return [kind, ...request.slice(1).map(hex)].join('\t');
+  if (kind === 'H') return `H\t${bitsHex(request[1])}\t${bitsHex(request[2])}`;
   if (kind === 'N') return `N\t${hex(request[1])}`;
   if (kind === 'L') return `L\t${bitsHex(request[1])}`;
   return `F\t${request[1]}\t${bitsHex(request[2])}`;
@@ -246,6 +263,51 @@ test('ターン数を求める: exact hits, subnormal, huge and unreachable targ
     }
   }
   compare(requests);
+});
+
+// The coil as wound: a former from a hair to a metre, wire from fine to thick, one turn to a
+// hundred thousand, sometimes enamel (a copper diameter below the wire's) or a spaced winding,
+// written as JavaScript writes numbers; sometimes any text. Its figures go through hypot (the
+// helix and Nagaoka's modulus), the elliptic integrals and the logarithm, whose last bits must
+// agree between the two cores' C libraries.
+function woundSizes(g) {
+  const logUniform = (low, high) => 10 ** (low + g.next() * (high - low));
+  const written = (v) => utf8.encode(String(v));
+  if (g.next() < 0.1) return [text(g), text(g), text(g), g.next() < 0.5 ? text(g) : utf8.encode(''), utf8.encode('')];
+  const wire = logUniform(-2, 1);
+  const copper = g.next() < 0.3 ? written(wire * (0.5 + 0.5 * g.next())) : utf8.encode('');
+  const pitch = g.next() < 0.3 ? written(wire * (1 + 3 * g.next())) : utf8.encode('');
+  return [written(logUniform(-1, 3)), written(wire), written(logUniform(0, 5)), copper, pitch];
+}
+
+test(`the coil as wound: ${COUNT} random coils answer the same`, () => {
+  const g = generator(7);
+  compare(Array.from({ length: COUNT }, () => {
+    const [coil, wire, turns, copper, pitch] = woundSizes(g);
+    return ['W', coil, wire, turns, copper, pitch, language(g)];
+  }));
+});
+
+test(`turns as wound: ${COUNT / 10} random windings and targets answer the same`, () => {
+  const g = generator(8);
+  compare(Array.from({ length: COUNT / 10 }, () => {
+    const [coil, wire, , copper, pitch] = woundSizes(g);
+    const target = g.next() < 0.1 ? text(g) : utf8.encode(String(10 ** (-3 + 9 * g.next())));
+    return ['U', coil, wire, target, copper, pitch, language(g)];
+  }));
+});
+
+// The model's hypot itself: sides of any size, most near each other in size (where both count),
+// and the infinities, NaNs, zeros and subnormals.
+test(`hypot: ${COUNT} pairs of sides give the same bits`, () => {
+  const g = generator(9);
+  const side = (exponent) => (g.next() < 0.5 ? -1 : 1) * (1 + g.next()) * 2 ** exponent;
+  const SPECIAL = [0, -0, 5e-324, 2.2250738585072014e-308, 1.7976931348623157e308, Infinity, -Infinity, NaN];
+  compare(Array.from({ length: COUNT }, () => {
+    if (g.next() < 0.05) return ['H', g.pick(SPECIAL), g.next() < 0.5 ? g.pick(SPECIAL) : g.anyDouble()];
+    const exponent = g.int(2098) - 1074;
+    return ['H', side(exponent), side(Math.max(-1074, Math.min(1023, exponent + g.int(121) - 60)))];
+  }));
 });
 
 test(`readNumber: ${COUNT} random texts read as the same double`, () => {

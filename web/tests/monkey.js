@@ -1,8 +1,8 @@
 // A seeded, repeatable monkey for the page in Chromium: random clicks and taps, keys (Tab,
 // Shift+Tab, Enter, Escape, Ctrl+C), texts from the shared bad-input tables typed and pasted,
-// right-clicks and long presses on the print area with its menu, the ターン数を求める panel
-// the menu opens, and the viewport changed across phone and desktop sizes. After every action:
-// no page error, no console error, the focus on a control of the window or of the panel, on
+// right-clicks and long presses on the print area with its menu, the ターン数を求める panel and
+// the coil as wound's panel the menu opens, and the viewport changed across phone and desktop sizes. After every action:
+// no page error, no console error, the focus on a control of the window or of a panel, on
 // the warning or on the open menu; every 計算 (also the one この巻数で計算 presses) answers
 // what the core (in node) answers for the boxes' texts. The same seed gives the same actions.
 import { readFileSync } from 'node:fs';
@@ -48,7 +48,7 @@ function pageState() {
   const menu = document.getElementById('PrintMenu');
   const where = !active || active === document.body ? 'nowhere'
     : active.matches('#Form1 input, #Form1 button') ? 'window'
-      : active.matches('#TurnsPanel input, #TurnsPanel button') ? 'panel'
+      : active.matches('#TurnsPanel input, #TurnsPanel button, #WoundPanel input') ? 'panel'
         : active.closest('dialog#Warning') ? 'warning'
           : menu && menu.contains(active) ? 'menu'
             : active.id === 'Restart' ? 'ended'
@@ -64,7 +64,7 @@ function pageState() {
 // Centres of what can be clicked now, in CSS px of the viewport.
 function targets() {
   const list = [];
-  for (const element of document.querySelectorAll('#Form1 input, #Form1 button, #TurnsPanel input, #TurnsPanel button, #Restart, #PrintMenu [role="menuitem"], #WarningOk')) {
+  for (const element of document.querySelectorAll('#Form1 input, #Form1 button, #TurnsPanel input, #TurnsPanel button, #WoundPanel input, #Restart, #PrintMenu [role="menuitem"], #WarningOk')) {
     const r = element.getBoundingClientRect();
     if (r.width > 0 && r.height > 0 && r.bottom > 0 && r.right > 0 && r.top < innerHeight && r.left < innerWidth) {
       list.push({ id: element.id, x: r.x + r.width / 2, y: r.y + r.height / 2, w: r.width, h: r.height });

@@ -1,7 +1,9 @@
 // ターン数を求める on the page: the print area's menu opens a panel beside or below the window
-// whose coil diameter and wire diameter follow Text1 and Text2; its answer is checked against
-// 計算 of the same core (L(N) ≥ target > L(N − 1)), not against the solver; この巻数で計算 fills
-// Text4 and presses 計算; refused input warns as 計算 does; the address carries the target (L)
+// whose coil diameter and wire diameter follow Text1 and Text2; it answers in both figures side by
+// side, the coil as wound first: the program's answer is checked against 計算 of the same core
+// (L(N) ≥ target > L(N − 1)) and the answer as wound against the figure as wound, not against
+// the solvers; each answer's button fills Text4 with its N and presses 計算; refused input warns
+// as 計算 does; the address carries the target (L)
 // both ways and a link never warns; the panel fits phone screens and passes axe-core.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -20,6 +22,7 @@ withBrowserAndSite((opened) => ({ browser, url } = opened));
 
 const focused = (page) => page.evaluate(() => document.activeElement?.id);
 const answerShown = (page) => page.evaluate(() => [...document.querySelectorAll('#TurnsResult p')].map((p) => p.textContent));
+const woundShown = (page) => page.evaluate(() => [...document.querySelectorAll('#TurnsWoundResult p')].map((p) => p.textContent));
 const panelOpen = (page) => page.evaluate(() => !document.getElementById('TurnsPanel').hidden);
 const warningOpen = (page) => page.evaluate(() => /** @type {HTMLDialogElement} */ (document.getElementById('Warning')).open);
 const settled = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done))));
@@ -56,6 +59,26 @@ function expectedLines({ coilDiameter, wireDiameter, target }, language = 'ja') 
   answer.lines.forEach((line, i) => {
     for (const text of shown[i]) assert.ok(line.includes(text), `${text} in "${line}"`);
   });
+  return answer.lines;
+}
+
+// The answer as wound a person must see: the core's own sentences, once its numbers are checked
+// against the figure as wound of the same core: N is the smallest whole number of turns whose
+// figure reaches the target, N − 1 (when N > 1) falls short, n* lies in (N − 1, N] and reaches
+// it, and N's texts are in the lines.
+function expectedWoundLines({ coilDiameter, wireDiameter, target }, language = 'ja') {
+  const answer = core.woundTurns({ coilDiameter, wireDiameter, inductance: target }, language);
+  assert.ok(answer?.whole, `an answer as wound for ${target}`);
+  const goal = core.readNumber(target);
+  const figure = (turns) => core.wound({ coilDiameter, wireDiameter, turns: String(turns) }).figures.woundMicrohenries;
+  const N = answer.whole.turns;
+  assert.ok(Number.isInteger(N) && N >= 1 && figure(N) >= goal, `N = ${N} reaches ${goal}`);
+  if (N > 1) assert.ok(figure(N - 1) < goal, `N − 1 = ${N - 1} falls short of ${goal}`);
+  else assert.equal(answer.below, null);
+  assert.ok(answer.exact.turns > N - 1 && answer.exact.turns <= N && figure(answer.exact.turns) >= goal, `n* = ${answer.exact.turns}`);
+  assert.equal(answer.lines.length, N > 1 ? 4 : 3);
+  assert.ok(answer.lines[0].includes(answer.texts.whole.turns));
+  assert.ok(answer.lines[1].includes(answer.texts.whole.inductance));
   return answer.lines;
 }
 
@@ -101,6 +124,7 @@ describe('the panel by keys and by clicks', () => {
     await page.keyboard.press('Shift+F10');
     await page.waitForSelector('#PrintMenu:not([hidden])');
     await page.keyboard.press('End');  // the language item, the last
+    await page.keyboard.press('ArrowUp');  // the coil as wound
     await page.keyboard.press('ArrowUp');
     assert.equal(await focused(page), 'MenuTurns');
     assert.equal(await page.textContent('#MenuTurns'), TEXTS.menuItem);
@@ -112,6 +136,8 @@ describe('the panel by keys and by clicks', () => {
     assert.equal(await focused(page), 'TurnsAnswer');
     await page.keyboard.press('Enter');
     assert.deepEqual(await answerShown(page), expectedLines({ coilDiameter: '20', wireDiameter: '1', target: '10' }));
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(page), 'TurnsWoundApply', 'the answer as wound comes first');
     await page.keyboard.press('Tab');
     assert.equal(await focused(page), 'TurnsApply');
     await page.keyboard.press('Space');
@@ -153,6 +179,8 @@ describe('the panel by keys and by clicks', () => {
       const N = core.turns({ ...coil, inductance: coil.target }).whole.turns;
       assert.equal(lines.length, N === 1 ? 3 : 4, 'N − 1 shown exactly when N > 1');
       assert.equal(await page.getAttribute('#TurnsApply', 'aria-disabled'), 'false');
+      assert.deepEqual(await woundShown(page), expectedWoundLines(asRead), 'the answer as wound beside it');
+      assert.equal(await page.getAttribute('#TurnsWoundApply', 'aria-disabled'), 'false');
     });
   }
 
@@ -174,11 +202,34 @@ describe('the panel by keys and by clicks', () => {
       assert.equal(await page.getAttribute('#TurnsApply', 'aria-disabled'), 'true');
       assert.equal(await focused(page), 'TurnsAnswer', 'the focus is back on 求める');
       const boxes = await values(page, 'Text1', 'Text2', 'Text4');
-      await page.click('#TurnsApply', { force: true });  // no answer: nothing happens
+      assert.equal(await page.isHidden('#TurnsApply'), true, 'no answers, no buttons for them');
+      await page.$eval('#TurnsApply', (button) => button.click());  // no answer: nothing happens
+      await page.$eval('#TurnsWoundApply', (button) => button.click());
       assert.deepEqual(await values(page, 'Text1', 'Text2', 'Text4'), boxes);
+      assert.deepEqual(await woundShown(page), []);
       assert.equal(await warningOpen(page), false);
     });
   }
+
+  test('both figures side by side, each under its heading, the coil as wound first; its button puts its N into Text4', async () => {
+    const coil = { coilDiameter: '20', wireDiameter: '1', target: '10' };
+    await askByClicks(page, coil);
+    const words = layout().texts.ja.woundTurns;
+    assert.deepEqual(await page.evaluate(() => ['TurnsWoundHeading', 'TurnsHeading'].map((id) => document.getElementById(id).textContent)),
+      [words.woundHeading, words.programHeading]);
+    const [wound, program] = [await page.locator('#TurnsWoundResult').boundingBox(), await page.locator('#TurnsResult').boundingBox()];
+    assert.ok(wound.x + wound.width <= program.x && Math.abs(wound.y - program.y) < 1, `side by side: ${JSON.stringify({ wound, program })}`);
+    assert.deepEqual(await woundShown(page), expectedWoundLines(coil));
+    assert.equal(await page.getAttribute('#TurnsWoundResult', 'aria-label'), words.woundAnswerName);
+    assert.equal(await page.textContent('#TurnsWoundApply'), words.woundApply.caption);
+    const N = core.woundTurns({ ...coil, inductance: coil.target }).texts.whole.turns;
+    assert.notEqual(N, core.turns({ ...coil, inductance: coil.target }).texts.whole.turns, 'the two figures give different turns here');
+    await page.click('#TurnsWoundApply');
+    const calculated = core.calculate({ coilDiameter: '20', wireDiameter: '1', turns: N });
+    assert.deepEqual(await values(page, 'Text1', 'Text2', 'Text4', 'Text5'), ['20', '1', N, calculated.inductance]);
+    assert.equal(new URL(page.url()).hash, `#b=20&d=1&n=${N}`);
+    assert.deepEqual(page.problems, []);
+  });
 
   test('every box and button has an accessible name and description from the layout table', async () => {
     const snapshot = await page.locator('#TurnsPanel').ariaSnapshot();
@@ -291,6 +342,8 @@ describe('the panel in both languages', () => {
       assert.deepEqual(await panelWords(page), tableWords('en'));
       const english = await answerShown(page);
       assert.deepEqual(english, expectedLines(COIL, 'en'));
+      assert.deepEqual(await woundShown(page), expectedWoundLines(COIL, 'en'));
+      assert.equal(await page.textContent('#TurnsWoundHeading'), layout().texts.en.woundTurns.woundHeading);
 
       await openMenuByClick(page);
       await page.click('#MenuLanguage');
@@ -298,6 +351,8 @@ describe('the panel in both languages', () => {
       assert.deepEqual(await panelWords(page), tableWords('ja'));
       const japanese = await answerShown(page);
       assert.deepEqual(japanese, expectedLines(COIL, 'ja'));
+      assert.deepEqual(await woundShown(page), expectedWoundLines(COIL, 'ja'));
+      assert.equal(await page.textContent('#TurnsWoundApply'), layout().texts.ja.woundTurns.woundApply.caption);
       assert.notDeepEqual(japanese, english, 'the sentences are in the other language');
       assert.equal(japanese.length, english.length, 'the same lines, in the other words');
       assert.deepEqual(await values(page, 'TurnsCoilDiameter', 'TurnsWireDiameter', 'TurnsInductance'), ['20', '1', '10']);
