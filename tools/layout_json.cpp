@@ -45,10 +45,13 @@
 //   languages              ["ja", "en"]
 //   defaultLanguage        "ja", whatever the system's or the browser's language
 //   leastEnglishPoints     the smallest size an English caption is given to make it fit
+//   leastEnglishWidth      the narrowest its letters are condensed (percent of their width)
 //   controls[].texts       {"ja": captionTexts, "en": captionTexts}, where captionTexts is
-//                          {"caption", "font": {"points", "bold"} as above, "accessibleName",
-//                          "accessibleDescription"}; an English caption too long for its box
-//                          at the control's font has a smaller "points" of its own, and a
+//                          {"caption", "font": {"points", "bold"} as above, "width",
+//                          "accessibleName", "accessibleDescription"}; an English caption too
+//                          long for its box at the control's font has a smaller "points" of
+//                          its own, one too long even at the least size a "width" below 100
+//                          (its letters condensed to that percentage of their width), and a
 //                          caption may hold "\n" where it takes two lines
 //   image1.texts           {"ja": {"accessibleName"}, "en": {...}}
 //   texts                  {"ja": words, "en": words}, where words is
@@ -177,7 +180,8 @@ void controlTexts(JsonWriter& json, const ControlEntry& entry) {
         const ControlTexts texts = aircoil::layout::controlTexts(entry, language);
         json.key(languageCode(language)).beginObject().member("caption", texts.caption);
         font(json, texts.font);
-        json.member("accessibleName", texts.accessibleName)
+        json.member("width", texts.width)
+            .member("accessibleName", texts.accessibleName)
             .member("accessibleDescription", texts.accessibleDescription)
             .endObject();
     }
@@ -431,6 +435,7 @@ std::string table(int indent) {
     json.endArray()
         .member("defaultLanguage", languageCode(kDefaultLanguage))
         .member("leastEnglishPoints", kLeastEnglishPoints)
+        .member("leastEnglishWidth", kLeastEnglishWidth)
         .key("texts")
         .beginObject();
     for (const Language language : kLanguages) words(json, language);

@@ -219,14 +219,23 @@ std::string drawingRules() {
 // desktop draws a point size at whole pixels (8 pt as 11 px at 96 dpi), and so does the page,
 // so that no caption is drawn below 11 px. A title caption keeps its row's scale on a narrow
 // screen.
+//
+// A caption condensed to a width of its own is drawn in a box as much wider as the letters are
+// narrower, scaled back across to its own box: the browser draws a font's own widths only.
 std::string englishRules(bool narrow) {
     std::string out;
     eachControl([&](const ControlEntry& entry) {
-        const FontEntry english = controlTexts(entry, Language::English).font;
+        const ControlTexts texts = controlTexts(entry, Language::English);
+        const FontEntry english = texts.font;
         if (english.points == entry.font.points || (narrow && entry.band != Band::Title)) return;
         const std::string size = px(static_cast<int>(std::lround(english.points * 96 / 72)));
-        out += rule("html:lang(en) #" + std::string(entry.name),
-                    "font-size:" + (narrow ? "calc(" + size + " * var(--scale, 1))" : size));
+        std::string style = "font-size:" + (narrow ? "calc(" + size + " * var(--scale, 1))" : size);
+        if (texts.width != 100) {
+            const std::string scale = number(texts.width / 100.0);
+            style += ";width:calc(" + px(pixels(entry.rect).width) + " / " + scale +
+                     ");transform:scaleX(" + scale + ");transform-origin:0 0";
+        }
+        out += rule("html:lang(en) #" + std::string(entry.name), style);
     });
     return out;
 }

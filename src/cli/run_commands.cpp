@@ -87,7 +87,9 @@ int runCalculate(const CoilTexts& coil, Output& output) {
 }
 
 int runSearch(const CoilTexts& coil, std::string_view steps, bool tsv, Output& output) {
-    SearchRun run = SearchCommand(coil, steps);
+    // The rows as the window prints them in the run's language; the tab-separated numbers and
+    // their header are the same in both.
+    SearchRun run = SearchCommand(coil, steps, output.language());
     if (tsv && !output.line(kSearchTsvHeader)) return output.failure();
     while (const std::optional<PrintLine> line = run.next()) {
         if (line->isBlank()) continue;

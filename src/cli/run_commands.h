@@ -29,7 +29,8 @@ inline constexpr int kExitStatuses[] = {kExitOk,    kExitNoWindow, kExitRefused,
 class Output {
 public:
     // What goes to `err` (the warning and every message) is in `language`; what goes to `out`
-    // is the same in both languages.
+    // has the same numbers in both languages, with the units of search's rows and the plot's
+    // words in `language`.
     Output(std::FILE* out, std::FILE* err, layout::Language language = layout::kDefaultLanguage)
         : out_(out), err_(err), language_(language) {}
 
@@ -74,7 +75,8 @@ void ignoreBrokenPipe();
 // (as Text5 shows it), one per line; or the warning and kExitRefused.
 int runCalculate(const CoilTexts& coil, Output& output);
 
-// `aircoil search`: one line per row, pulled one at a time so that memory stays flat for any
+// `aircoil search`: one line per row as the window prints it in the output's language (the
+// unit "μＨ" or "µH"), pulled one at a time so that memory stays flat for any
 // step count; with `tsv` a header and tab-separated numbers instead. A step that cannot be
 // computed ends the table with the warning and kExitRefused.
 int runSearch(const CoilTexts& coil, std::string_view steps, bool tsv, Output& output);

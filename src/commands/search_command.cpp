@@ -12,9 +12,27 @@ namespace {
 
 constexpr int kRowColumn = 10;
 
+// The two inductance columns as English writes them: the Japanese patterns' fields and blanks,
+// with "µH" (U+00B5) for "μＨ".
+constexpr NumberPattern kRationalColumnEnglish = fixedPattern("     ####.###    µH");
+constexpr NumberPattern kLogarithmicColumnEnglish = fixedPattern("     ###.##   µH");
+
 }  // namespace
 
-SearchRun::SearchRun(const SearchInputs& inputs) : inputs_(inputs) {}
+PrintLine searchRow(const SearchRowValues& values, layout::Language language) {
+    const bool english = language == layout::Language::English;
+    // The values are finite (the model had a value for each): every one of them has a text.
+    return PrintLine{
+        kRowColumn,
+        {*formatNumber(values.turnValue, kStepPattern),
+         *formatNumber(values.rational.value_or(0.0),
+                       english ? kRationalColumnEnglish : kRationalColumnPattern),
+         *formatNumber(values.logarithmic.value_or(0.0),
+                       english ? kLogarithmicColumnEnglish : kLogarithmicColumnPattern)}};
+}
+
+SearchRun::SearchRun(const SearchInputs& inputs, layout::Language language)
+    : inputs_(inputs), language_(language) {}
 
 std::optional<PrintLine> SearchRun::next() {
     switch (phase_) {
@@ -60,22 +78,17 @@ std::optional<PrintLine> SearchRun::beginStep() {
     } else {
         rowValues_.logarithmic = coil->microhenries;
     }
-    // t is finite (the model had a value for it) and so are the carried values: every one of
-    // them has a text.
-    pendingRow_ =
-        PrintLine{kRowColumn,
-                  {*formatNumber(t, kStepPattern),
-                   *formatNumber(rowValues_.rational.value_or(0.0), kRationalColumnPattern),
-                   *formatNumber(rowValues_.logarithmic.value_or(0.0), kLogarithmicColumnPattern)}};
+    pendingRow_ = searchRow(rowValues_, language_);
     phase_ = Phase::RowNext;
     return PrintLine{};
 }
 
-SearchRun SearchCommand(const CoilTexts& coil, std::string_view steps) {
+SearchRun SearchCommand(const CoilTexts& coil, std::string_view steps, layout::Language language) {
     return SearchRun({.coilDiameter = readNumber(coil.coilDiameter),
                       .wireDiameter = readNumber(coil.wireDiameter),
                       .turns = readNumber(coil.turns),
-                      .steps = readNumber(steps)});
+                      .steps = readNumber(steps)},
+                     language);
 }
 
 }  // namespace aircoil

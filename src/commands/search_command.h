@@ -6,6 +6,7 @@
 
 #include "commands/coil_texts.h"
 #include "commands/print_line.h"
+#include "layout/languages.h"
 #include "model/coil_model.h"
 
 namespace aircoil {
@@ -41,14 +42,17 @@ struct SearchRowValues {
 // closing blank. Step i has the turn value T = turns + i × wire diameter, used as both turn
 // count and length; its row is a column item 10 and three pieces: T, the latest rational-form
 // inductance and the latest logarithmic-form inductance (each kept while the other form
-// applies, and zero until its form first applies).
+// applies, and zero until its form first applies). The inductances carry their unit as the
+// run's language writes it: "μＨ" in Japanese, "µH" in English; the numbers and blanks are
+// the same in both.
 //
 // A line is computed only when pulled, so any step count costs nothing up front and memory
 // does not grow with it; the caller stops pulling when rows can no longer be seen. The caller
 // clears the print area before printing the first line.
 class SearchRun {
 public:
-    explicit SearchRun(const SearchInputs& inputs);
+    explicit SearchRun(const SearchInputs& inputs,
+                       layout::Language language = layout::kDefaultLanguage);
 
     // The next line, or none once the search has completed or stopped.
     std::optional<PrintLine> next();
@@ -63,6 +67,7 @@ private:
     enum class Phase { StepNext, RowNext, ClosingNext, Finished };
 
     SearchInputs inputs_;
+    layout::Language language_;
     std::uint64_t step_ = 1;  // an integer counter always advances, however large it gets
     Phase phase_ = Phase::StepNext;
     SearchStatus status_ = SearchStatus::Running;
@@ -70,10 +75,17 @@ private:
     PrintLine pendingRow_;
 };
 
+// A row's three pieces for `values`, in `language`:
+//   Japanese: "6. T", "     .16    μＨ", "     .   μＨ"
+//   English:  "6. T", "     .16    µH", "     .   µH"
+PrintLine searchRow(const SearchRowValues& values, layout::Language language);
+
 // The search command: reads the coil's three texts and the step count with readNumber. No
-// input is refused; a step that cannot be computed ends the sequence (see SearchStatus).
+// input is refused; a step that cannot be computed ends the sequence (see SearchStatus). Its
+// rows are in `language`; callers that read only the numbers may leave it.
 //   SearchCommand({.coilDiameter = "20", .wireDiameter = "1", .turns = "5"}, "8")
 //     -> rows for T = 6, 7, ..., 13
-SearchRun SearchCommand(const CoilTexts& coil, std::string_view steps);
+SearchRun SearchCommand(const CoilTexts& coil, std::string_view steps,
+                        layout::Language language = layout::kDefaultLanguage);
 
 }  // namespace aircoil

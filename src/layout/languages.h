@@ -44,6 +44,9 @@ struct Bilingual {
 
 // The smallest size an English caption is given to make it fit (11 CSS pixels on the page).
 inline constexpr double kLeastEnglishPoints = 8;
+// The narrowest an English caption is drawn, as a percentage of its font's own width, where
+// even the least size is too wide for its box: the letters keep their height and shapes.
+inline constexpr int kLeastEnglishWidth = 85;
 
 // A control's English texts. A caption may hold "\n" where it takes two lines in its box.
 struct EnglishEntry {
@@ -52,6 +55,7 @@ struct EnglishEntry {
     double points = 0;         // a smaller size for this caption, or 0: the control's own font
     std::string_view accessibleName = {};  // boxes and buttons, as in ControlEntry
     std::string_view accessibleDescription = {};
+    int width = 100;  // the caption's letters condensed to this percentage of their width
 };
 
 // clang-format off
@@ -70,11 +74,11 @@ inline constexpr std::array<EnglishEntry, 22> kEnglish{{
     {"Label2", "a"},
     {"Label1", "b"},
     // Units as English writes them (Japanese keeps its full-width symbols), small enough for
-    // the boxes the full-width symbols were drawn for. The two boxes of 17 pixels keep the
-    // one-character symbol: "mm" at the least English size (11 CSS pixels) is 19 pixels wide
-    // in the window's Gothic unhinted, as the page draws it.
-    {"Label7", "㎜"},
-    {"Label4", "㎜"},
+    // the boxes the full-width symbols were drawn for. In the two boxes of 17 pixels "mm" at
+    // the least size is 19 pixels wide (the window's Gothic at 11 CSS pixels, unhinted, as the
+    // page draws it): its letters are condensed to 85 % of their width (16 pixels).
+    {"Label7", "mm", 8, {}, {}, kLeastEnglishWidth},
+    {"Label4", "mm", 8, {}, {}, kLeastEnglishWidth},
     {"Label8", "µH", 8},  // a pixel wider than its box at the label's own size
     {"Label3", "Wire\ndia.", 8},
     {"Label5", "mm", 10},
@@ -106,12 +110,23 @@ constexpr bool everyControlHasEnglish() {
 }
 static_assert(everyControlHasEnglish(), "every control needs its English texts, once");
 
+// Only a caption at the least size is condensed, and never below the least width.
+constexpr bool everyWidthIsAtLeast() {
+    return std::all_of(kEnglish.begin(), kEnglish.end(), [](const EnglishEntry& e) {
+        return e.width == 100 ||
+               (e.width >= kLeastEnglishWidth && e.width < 100 && e.points == kLeastEnglishPoints);
+    });
+}
+static_assert(everyWidthIsAtLeast(), "condense a caption only at the least size");
+
 // What a control shows and says in a language: its caption, the font the caption is drawn
-// in, and its accessible name and description.
+// in and the width of its letters (a percentage of the font's own), and its accessible name
+// and description.
 struct ControlTexts {
     std::string_view caption;
     FontEntry font;
     std::string_view accessibleName, accessibleDescription;
+    int width = 100;
 };
 
 constexpr ControlTexts controlTexts(const ControlEntry& entry, Language language) {
@@ -121,7 +136,8 @@ constexpr ControlTexts controlTexts(const ControlEntry& entry, Language language
     }
     const FontEntry font =
         english->points > 0 ? FontEntry{english->points, entry.font.bold} : entry.font;
-    return {english->caption, font, english->accessibleName, english->accessibleDescription};
+    return {english->caption, font, english->accessibleName, english->accessibleDescription,
+            english->width};
 }
 
 // The window's other words.

@@ -188,7 +188,7 @@ void Form1::calculate() {
 
 void Form1::search() {
     const CoilBoxTexts texts(coilDiameterBox_, wireDiameterBox_, turnsBox_);
-    SearchRun run = SearchCommand(texts.view(), stepsBox_->text().toStdString());
+    SearchRun run = SearchCommand(texts.view(), stepsBox_->text().toStdString(), language_);
     clearPrinted();
     // Rows below the lowest row any client area can show are never seen: stop pulling there,
     // so that any step count prints at once and memory stays flat.
@@ -249,7 +249,9 @@ void Form1::applyTexts(const layout::ControlEntry& entry, QWidget* control) cons
     if (auto* button = qobject_cast<QPushButton*>(control)) {
         button->setText(fromUtf8(texts.caption));
     }
-    control->setFont(windowFont(texts.font));
+    QFont font = windowFont(texts.font);
+    if (texts.width != 100) font.setStretch(texts.width);  // drawn condensed by the font engine
+    control->setFont(font);
     control->setAccessibleName(fromUtf8(texts.accessibleName));
     control->setAccessibleDescription(fromUtf8(texts.accessibleDescription));
 }

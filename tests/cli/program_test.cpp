@@ -350,15 +350,25 @@ TEST(CommandLine, HelpNamesEveryModeAndOptionInTheChosenLanguage) {
     }
 }
 
-// --lang in every mode: the warning and the messages on standard error follow it, standard
-// output does not.
-TEST(CommandLine, LangChangesTheMessagesAndNeverTheNumbers) {
+// The Japanese unit of search's rows as English writes it, everywhere in `text`.
+std::string withEnglishUnits(std::string text) {
+    for (std::size_t at = text.find("μＨ"); at != std::string::npos; at = text.find("μＨ", at)) {
+        text.replace(at, std::string_view("μＨ").size(), "µH");
+    }
+    return text;
+}
+
+// --lang in every mode: the warning and the messages on standard error follow it, and so does
+// the unit of search's rows (as the window prints them); the numbers on standard output, the
+// tab-separated forms and every other line there do not.
+TEST(CommandLine, LangChangesTheMessagesAndTheRowsUnitsAndNeverTheNumbers) {
     struct Mode {
         const char* name;
         std::vector<std::string> arguments;
         const char* input;  // standard input, or null
         std::string japaneseErr, englishErr;
         int status;
+        bool rowsWithUnits = false;  // standard output holds search's rows with "μＨ"
     };
     const std::string coilsFile =
         (std::filesystem::temp_directory_path() / "aircoil-lang-coils.csv").string();
@@ -388,7 +398,23 @@ TEST(CommandLine, LangChangesTheMessagesAndNeverTheNumbers) {
          nullptr,
          "",
          "",
+         0,
+         true},
+        {"search_tsv",
+         {"search", "--coil-diameter", "20", "--wire-diameter", "1", "--turns", "5", "--steps", "8",
+          "--tsv"},
+         nullptr,
+         "",
+         "",
          0},
+        {"search_stopped",
+         {"search", "--coil-diameter", "20", "--wire-diameter", "1e101", "--turns", "0", "--steps",
+          "100"},
+         nullptr,
+         "ゼロ以上再入力\n",
+         "Enter numbers above zero\n",
+         2,
+         true},
         {"search_tsv_stopped",
          {"search", "--coil-diameter", "0", "--wire-diameter", "1", "--turns", "5", "--steps", "8",
           "--tsv"},
@@ -432,7 +458,13 @@ TEST(CommandLine, LangChangesTheMessagesAndNeverTheNumbers) {
         EXPECT_EQ(ja.err, mode.japaneseErr);
         EXPECT_EQ(en.err, mode.englishErr);
         for (const ProgramRun* r : {&plain, &en, &ja}) EXPECT_EQ(r->exitStatus, mode.status);
-        EXPECT_EQ(en.out, plain.out);
+        if (mode.rowsWithUnits) {
+            EXPECT_NE(plain.out.find("μＨ"), std::string::npos) << plain.out;
+            EXPECT_EQ(en.out.find("μＨ"), std::string::npos) << en.out;
+            EXPECT_EQ(en.out, withEnglishUnits(plain.out));
+        } else {
+            EXPECT_EQ(en.out, plain.out);
+        }
         EXPECT_EQ(ja.out, plain.out);
         if (mode.status == 0) {
             EXPECT_FALSE(plain.out.empty());

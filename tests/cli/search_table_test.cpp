@@ -101,10 +101,10 @@ TEST(SearchRowValues, CarryEachFormsLatestValue) {
 }
 
 // What the command line's search writes to standard output for the case's texts.
-std::string commandLineSearch(const cases::SearchCase& c, bool tsv) {
+std::string commandLineSearch(const cases::SearchCase& c, bool tsv, layout::Language language) {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
-    cli::Output output(out, err);
+    cli::Output output(out, err, language);
     cli::runSearch(c.input.view(), c.steps, tsv, output);
     std::string text;
     std::rewind(out);
@@ -116,26 +116,31 @@ std::string commandLineSearch(const cases::SearchCase& c, bool tsv) {
 }
 
 // The window's and the page's printed rows, kept as コピー gives them, are what `aircoil search`
-// and `aircoil search --tsv` write for every row of every case that ends.
+// and `aircoil search --tsv` write for every row of every case that ends, in either language.
 TEST(PrintedRows, AreWhatTheCommandLineWrites) {
-    std::size_t compared = 0;
-    for (const cases::SearchCase& c : cases::loadSearchCases()) {
-        if (c.rows > 2000) continue;  // the command line would write them all
-        SearchRun run = SearchCommand(c.input.view(), c.steps);
-        PrintedRows rows;
-        while (const std::optional<PrintLine> line = run.next()) {
-            if (!line->isBlank()) rows.add(*line, run.rowValues());
+    for (const layout::Language language : layout::kLanguages) {
+        SCOPED_TRACE(layout::languageCode(language));
+        std::size_t compared = 0;
+        for (const cases::SearchCase& c : cases::loadSearchCases()) {
+            if (c.rows > 2000) continue;  // the command line would write them all
+            SearchRun run = SearchCommand(c.input.view(), c.steps, language);
+            PrintedRows rows;
+            while (const std::optional<PrintLine> line = run.next()) {
+                if (!line->isBlank()) rows.add(*line, run.rowValues());
+            }
+            EXPECT_EQ(rows.empty(), c.rows == 0) << c.name;
+            EXPECT_EQ(rows.text(), commandLineSearch(c, false, language)) << c.name;
+            // Without a row --tsv still writes its header; the printed rows hold nothing to
+            // paste.
+            EXPECT_EQ(rows.tsv(), c.rows == 0 ? "" : commandLineSearch(c, true, language))
+                << c.name;
+            compared += c.rows > 0 ? 1 : 0;
+            rows.clear();
+            EXPECT_TRUE(rows.empty());
+            EXPECT_EQ(rows.text() + rows.tsv(), "");
         }
-        EXPECT_EQ(rows.empty(), c.rows == 0) << c.name;
-        EXPECT_EQ(rows.text(), commandLineSearch(c, false)) << c.name;
-        // Without a row --tsv still writes its header; the printed rows hold nothing to paste.
-        EXPECT_EQ(rows.tsv(), c.rows == 0 ? "" : commandLineSearch(c, true)) << c.name;
-        compared += c.rows > 0 ? 1 : 0;
-        rows.clear();
-        EXPECT_TRUE(rows.empty());
-        EXPECT_EQ(rows.text() + rows.tsv(), "");
+        EXPECT_GT(compared, 3u);
     }
-    EXPECT_GT(compared, 3u);
 }
 
 }  // namespace

@@ -58,6 +58,11 @@ check "every label and button has an English caption, every box and button an En
 check "an English caption is never drawn smaller than the least size" '
   .leastEnglishPoints as $least
   | all(.controls[]; .texts.en.font.points == null or .texts.en.font.points >= $least)'
+check "only an English caption at the least size is condensed, never below the least width" '
+  .leastEnglishPoints as $least | .leastEnglishWidth as $narrowest
+  | all(.controls[]; .texts.ja.width == 100
+      and (.texts.en.width == 100
+           or (.texts.en.width >= $narrowest and .texts.en.font.points == $least)))'
 check "an English caption keeps the control's weight" 'all(.controls[]; .texts.en.font.bold == .font.bold)'
 check "the other words: the same keys in both languages, none empty" '
   (.texts.ja | [paths(scalars)]) == (.texts.en | [paths(scalars)])

@@ -83,6 +83,40 @@ std::vector<SearchCase> longTexts() {
 
 INSTANTIATE_TEST_SUITE_P(LongTexts, Search, testing::ValuesIn(longTexts()), CaseName());
 
+// In English the two inductance columns write "µH" (U+00B5, one byte pair) where Japanese
+// writes "μＨ": the same lines, step values, numbers and blanks, so that the rows start where
+// they do in Japanese and only the unit differs.
+TEST(SearchInEnglish, WritesTheUnitAsEnglishDoesAndNothingElseChanges) {
+    const CoilTexts coil{.coilDiameter = "20", .wireDiameter = "1", .turns = "5"};
+    SearchRun japanese = SearchCommand(coil, "8", layout::Language::Japanese);
+    SearchRun english = SearchCommand(coil, "8", layout::Language::English);
+    const std::vector<PrintLine> ja = pullAll(japanese, 100);
+    const std::vector<PrintLine> en = pullAll(english, 100);
+    EXPECT_EQ(english.status(), SearchStatus::Completed);
+    ASSERT_EQ(en.size(), ja.size());
+    ASSERT_EQ(en.size(), 17u);
+    EXPECT_EQ(en[1].pieces, (std::vector<std::string>{"6. T", "     .16    µH", "     .   µH"}));
+    EXPECT_EQ(en[11].pieces,
+              (std::vector<std::string>{"11. T", "     1.08    µH", "     1.53   µH"}));
+    for (std::size_t i = 0; i < en.size(); ++i) {
+        EXPECT_EQ(en[i].column, ja[i].column) << "line " << i;
+        ASSERT_EQ(en[i].pieces.size(), ja[i].pieces.size()) << "line " << i;
+        for (std::size_t p = 0; p < en[i].pieces.size(); ++p) {
+            std::string expected = ja[i].pieces[p];
+            if (p > 0) {
+                ASSERT_TRUE(expected.ends_with("μＨ")) << expected;
+                expected.replace(expected.size() - std::string_view("μＨ").size(),
+                                 std::string_view::npos, "µH");
+            }
+            EXPECT_EQ(en[i].pieces[p], expected) << "line " << i;
+            EXPECT_EQ(en[i].pieces[p].find("μ"), std::string::npos) << en[i].pieces[p];
+        }
+    }
+    // The row a front end prints again from its numbers is the row the run gave.
+    EXPECT_EQ(searchRow(english.rowValues(), layout::Language::English), en[15]);
+    EXPECT_EQ(searchRow(english.rowValues(), layout::Language::Japanese), ja[15]);
+}
+
 TEST(SearchLaziness, HugeStepCountCostsNothingUpFront) {
     SearchRun run =
         SearchCommand({.coilDiameter = "20", .wireDiameter = "1", .turns = "5"}, "1e300");

@@ -148,6 +148,10 @@ TEST_P(CaptionsFit, EveryCaptionsInkLiesInsideItsBox) {
             texts.font.points > 0 ? texts.font.points : layout::kDefaultFontPoints;
         EXPECT_EQ(control->font().pointSizeF(), points) << name;
         EXPECT_GE(control->font().pointSizeF(), layout::kLeastEnglishPoints) << name;
+        // Condensed letters only where the table says, never below the least width.
+        const int stretch = control->font().stretch();
+        EXPECT_EQ(stretch == QFont::AnyStretch ? 100 : stretch, texts.width) << name;
+        EXPECT_GE(texts.width, layout::kLeastEnglishWidth) << name;
 
         const QRectF ink = captionInk(control, qs(texts.caption));
         ASSERT_FALSE(ink.isEmpty()) << name;
@@ -233,6 +237,37 @@ TEST(LanguageSwitch, KeepsTheBoxesAndTheRowsAndComesBackToTheSamePixels) {
     EXPECT_EQ(window.form().language(), Language::Japanese);
     EXPECT_EQ(boxTexts(window), boxes);
     EXPECT_EQ(steadyShot(window), japanese);
+}
+
+// The units beside the boxes and in the printed table as each language writes them: full-width
+// symbols in Japanese, "mm" and "µH" (U+00B5) in English. Rows printed before a switch stay as
+// they were printed; the next サーチ prints the same rows with the new language's unit.
+TEST(LanguageSwitch, UnitsAreEachLanguagesOwnInTheCaptionsAndTheNextTable) {
+    SettingsFolder settings;
+    ShownForm window;
+    const auto caption = [&window](const char* name) {
+        return window.form().findChild<QLabel*>(name)->text();
+    };
+    const std::array<const char*, 3> millimetres{"Label7", "Label4", "Label5"};
+    for (const char* name : millimetres) EXPECT_EQ(caption(name), "㎜") << name;
+    EXPECT_EQ(caption("Label8"), "μＨ");
+    window.search("20", "1", "5", "8");
+    const std::string japaneseRows = window.form().printedTable().text();
+    ASSERT_NE(japaneseRows.find("     .16    μＨ     .   μＨ"), std::string::npos) << japaneseRows;
+
+    chooseOtherLanguage(window);
+    for (const char* name : millimetres) EXPECT_EQ(caption(name), "mm") << name;
+    EXPECT_EQ(caption("Label8"), "µH");
+    EXPECT_EQ(window.form().printedTable().text(), japaneseRows);  // as printed
+    window.click("Command4");
+    std::string englishRows = japaneseRows;
+    for (std::size_t at = englishRows.find("μＨ"); at != std::string::npos;
+         at = englishRows.find("μＨ", at)) {
+        englishRows.replace(at, std::string_view("μＨ").size(), "µH");
+    }
+    EXPECT_EQ(window.form().printedTable().text(), englishRows);
+    EXPECT_NE(englishRows.find("6. T     .16    µH     .   µH\n"), std::string::npos)
+        << englishRows;
 }
 
 // A window that starts in English is the Japanese one's size and drawing with other words.

@@ -97,7 +97,9 @@ AIRCOIL_EXPORT int aircoil_calculate() {
 }
 
 AIRCOIL_EXPORT void aircoil_search_start() {
-    search.emplace(aircoil::SearchCommand(coilTexts(), slot(kSlotSteps)));
+    // The rows' unit in the language slot's language; Japanese for any other text.
+    search.emplace(aircoil::SearchCommand(
+        coilTexts(), slot(kSlotSteps), slotLanguage().value_or(aircoil::layout::kDefaultLanguage)));
     rowGiven = false;
     printedRows.clear();
     chartPoints.clear();

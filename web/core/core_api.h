@@ -25,7 +25,8 @@ std::size_t aircoil_output_size();
 // (commands/answer_json.h), or 0 when refused.
 int aircoil_calculate();
 
-// サーチ over all four slots: starts a new search, replacing any earlier one.
+// サーチ over all four slots and the language slot (the rows' unit: "µH" for "en", "μＨ" for
+// anything else): starts a new search, replacing any earlier one.
 void aircoil_search_start();
 // The next line: -1 when there is none; otherwise the line's column (0 for none) with its pieces
 // joined by tabs in the output (empty for a blank line).

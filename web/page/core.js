@@ -82,10 +82,13 @@ export class Core {
   }
 
   /** サーチ: a lazy run; next() gives { column, pieces } (a blank line has neither) or null.
-   *  @param {CoilTexts} coil @param {string | Uint8Array} steps @returns {SearchRun} */
-  search(coil, steps) {
+   *  The rows write their unit in `language` ('ja' or 'en').
+   *  @param {CoilTexts} coil @param {string | Uint8Array} steps @param {string} [language]
+   *  @returns {SearchRun} */
+  search(coil, steps, language = 'ja') {
     this.setCoil(coil);
     this.setInput(SLOT.steps, steps);
+    this.setInput(SLOT.language, language);
     this.exports.aircoil_search_start();
     const core = this;
     return {

@@ -71,7 +71,7 @@ export function windowCommands({ form, controls, withCore, warn, language }) {
     const steps = textOf(boxes, controls.steps);
     rememberCoil({ ...texts, steps });
     withCore((core) => {
-      const run = core.search(texts, steps);
+      const run = core.search(texts, steps, language());
       printedBy = core;
       printed.printUntil(() => run.next(), layout.clientArea.pixels.height);
       plot.show((width, height) => core.searchChart(width, height, language()));

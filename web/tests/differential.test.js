@@ -15,7 +15,10 @@ const builtModule = (name) => import(pathToFileURL(join(site, name)).href);
 const { Core, instantiateCore } = await builtModule('core.js');
 const { PATTERN, SEARCH, SLOT } = await builtModule('core_interface.js');
 
-const COUNT = 100_000;
+// How many random inputs each comparison draws: a sample of 10,000 in the test command, the
+// full run of 100,000 (or any count) through web/tests/differential.sh.
+const COUNT = Number(process.env.AIRCOIL_DIFFERENTIAL_COUNT ?? 10_000);
+assert.ok(Number.isInteger(COUNT) && COUNT >= 10, `AIRCOIL_DIFFERENTIAL_COUNT: ${process.env.AIRCOIL_DIFFERENTIAL_COUNT}`);
 const driver = join(site, '..', 'core_driver');
 let core;
 

@@ -14,7 +14,7 @@ import { withLanguage } from '../page/address.js';
 import { decodePng } from './png.js';
 import { dismissWarnings, layout, openPage, printedRows, screenWidths, values, watchProblems, windowPainted, withBrowserAndSite } from './support.js';
 
-const { controls, texts, image1 } = layout();
+const { controls, texts, image1, leastEnglishWidth } = layout();
 const LANGUAGES = ['ja', 'en'];
 const SCREENS = [
   { name: '1280 × 800', width: 1280, height: 800, ratio: 1 },
@@ -66,7 +66,7 @@ const captioned = controls.filter((c) => c.kind !== 'textBox');
 // A caption English shows as Japanese does: the same text at the same size.
 const sameAsJapanese = (name) => {
   const { ja, en } = controls.find((c) => c.name === name).texts;
-  return ja.caption === en.caption && ja.font.points === en.font.points;
+  return ja.caption === en.caption && ja.font.points === en.font.points && ja.width === en.width;
 };
 
 // Two shots of the same pixels may differ by a level or two where layers are composited anew
@@ -85,8 +85,13 @@ async function captionInk(page, ratio) {
       const element = /** @type {HTMLElement} */ (document.getElementById(name));
       element.style.overflow = 'visible';
       const r = element.getBoundingClientRect();
+      // The control's own scale across, where the table condenses its caption (scaleX).
+      const transform = getComputedStyle(element).transform;
+      const width = transform === 'none' ? 1 : new DOMMatrix(transform).a;
       return {
-        id: name, text: element.textContent, size: parseFloat(getComputedStyle(element).fontSize) * (r.width / element.offsetWidth),
+        // The size as shown (the part's scale included), the letters' width as a share of their own.
+        id: name, text: element.textContent, size: parseFloat(getComputedStyle(element).fontSize) * (r.width / element.offsetWidth / width),
+        width,
         box: { left: r.left + scrollX, top: r.top + scrollY, right: r.right + scrollX, bottom: r.bottom + scrollY },
         page: { width: document.documentElement.scrollWidth, height: document.documentElement.scrollHeight },
       };
@@ -195,9 +200,12 @@ describe('every caption fits its control, in both languages', () => {
           const shapes = await captionInk(page, screen.ratio);
           const leastSize = screen.width <= screenWidths().narrowMax ? 0.9 * 11 : 11;
           const outside = [];
-          for (const { id, text, size, box, ink } of shapes) {
-            const caption = controls.find((c) => c.name === id).texts[language].caption;
-            assert.equal(text, caption, `${language} ${id}: the table's caption`);
+          for (const { id, text, size, width, box, ink } of shapes) {
+            const own = controls.find((c) => c.name === id).texts[language];
+            assert.equal(text, own.caption, `${language} ${id}: the table's caption`);
+            // Condensed as the table says ("mm" beside the two narrow boxes), and no further.
+            assert.ok(Math.abs(width - own.width / 100) < 0.01, `${language} ${id}: width ${width}`);
+            assert.ok(width >= leastEnglishWidth / 100 - 0.01, `${language} ${id}: width ${width}`);
             assert.ok(ink.right > ink.left, `${language} ${id}: drawn`);
             // The box to whole device pixels (ink is counted by device pixel; a scaled box ends
             // within one).
@@ -254,7 +262,7 @@ describe('Japanese first, English by choice', () => {
       await switchLanguage(page);
       assert.deepEqual(await pageWords(page), tableWords('en'));
       assert.deepEqual(await values(page, 'Text1', 'Text2', 'Text3', 'Text4', 'Text5', 'Text8'), boxes);
-      assert.deepEqual(await printedRows(page), rows, 'the table gives the rows no English words: as printed');
+      assert.deepEqual(await printedRows(page), rows, 'rows printed before the switch stay as printed');
       assert.equal(await page.evaluate(() => document.activeElement?.id), 'Text4');
       const englishPlot = await plotLabel();
       // The description begins with the turn axis's word, as a person reads it ("Turns 6 to 13").
@@ -262,9 +270,17 @@ describe('Japanese first, English by choice', () => {
       // The same numbers, written as each language reads them ("6." in the window's form, "6" in English).
       assert.deepEqual(englishPlot.match(NUMBERS)?.map(Number), japanesePlot.match(NUMBERS)?.map(Number), 'the same numbers');
 
+      // The next サーチ prints the same rows with the unit as English writes it, µH (U+00B5).
+      await page.click('#Command4');
+      const englishRows = rows.map((row) => row.replaceAll('μＨ', 'µH'));
+      assert.ok(rows[0].includes('μＨ') && !englishRows[0].includes('μ'), englishRows[0]);
+      assert.deepEqual(await printedRows(page), englishRows);
+
       await switchLanguage(page);
       assert.deepEqual(await pageWords(page), tableWords('ja'));
       assert.deepEqual(await values(page, 'Text1', 'Text2', 'Text3', 'Text4', 'Text5', 'Text8'), boxes);
+      assert.deepEqual(await printedRows(page), englishRows);
+      await page.click('#Command4');
       assert.deepEqual(await printedRows(page), rows);
       assert.equal(await plotLabel(), japanesePlot);
       assert.deepEqual(page.problems, []);

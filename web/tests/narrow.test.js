@@ -111,7 +111,11 @@ for (const [language, address] of [['', ''], [', English', '#lang=en']]) for (co
     test('every caption is at least 0.9 × its desktop size, the title included, none cut off', async () => {
       const fonts = await page.evaluate(() => [...document.querySelectorAll('#Form1 .label, #Form1 input, #Form1 button')]
         .map((e) => {
-          const shown = e.getBoundingClientRect().width / /** @type {HTMLElement} */ (e).offsetWidth;  // the part's scale
+          // The part's scale, without the control's own: a caption the table condenses
+          // (scaleX) is narrower, not smaller.
+          const transform = getComputedStyle(e).transform;
+          const own = transform === 'none' ? 1 : new DOMMatrix(transform).a;
+          const shown = e.getBoundingClientRect().width / /** @type {HTMLElement} */ (e).offsetWidth / own;
           return { id: e.id, size: parseFloat(getComputedStyle(e).fontSize) * shown };
         }));
       const desktopFonts = { Label16: 21, Label2: 24, Label9: 15, Text1: 19, Text5: 16 };
