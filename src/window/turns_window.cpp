@@ -138,7 +138,7 @@ void TurnsWindow::answer() {
     const std::string inductance = inductance_.box->text().toStdString();
     std::optional<TurnsReadout> readout = TurnsCommand(
         {.coilDiameter = coilDiameter, .wireDiameter = wireDiameter, .inductance = inductance});
-    WoundTurnsOutcome wound = solveWoundTurns(WoundTargetTexts{
+    const WoundTurnsOutcome wound = solveWoundTurns(WoundTargetTexts{
         .coilDiameter = coilDiameter, .wireDiameter = wireDiameter, .inductance = inductance});
     clearAnswer();
     if (!readout && std::holds_alternative<WoundRefusal>(wound)) {
@@ -146,7 +146,7 @@ void TurnsWindow::answer() {
         return;
     }
     readout_ = std::move(readout);
-    wound_ = std::move(wound);
+    wound_ = wound;
     showAnswers();
     applyButton_->setEnabled(readout_.has_value());
     woundApplyButton_->setEnabled(std::holds_alternative<TurnsAnswer>(*wound_));
