@@ -5,7 +5,8 @@
 // answer's writer runs over a few sample inputs (every shape it has: with and without N − 1,
 // answered and refused, a chart with rows and one without), the JSON is parsed back, and its
 // type is the union of the samples' (a member missing from some samples is optional, one that
-// is sometimes null is `T | null`). A member the writers add or rename reaches the checker with the next build.
+// is sometimes null is `T | null`). A member the writers add or rename reaches the checker
+// with the next build.
 
 #include <optional>
 #include <string>

@@ -15,6 +15,7 @@
 
 #include "commands/calculate_command.h"
 #include "commands/search_command.h"
+#include "layout/wound_words.h"
 #include "settings/language_setting.h"
 #include "window/coil_picture.h"
 #include "window/colour_scheme.h"
@@ -232,6 +233,9 @@ void Form1::buildCopyAction() {
     turnsAction_ = new QAction(fromUtf8(layout::kTurnsItem.in(language_)), this);
     addAction(turnsAction_);
     connect(turnsAction_, &QAction::triggered, this, &Form1::showTurns);
+    woundAction_ = new QAction(fromUtf8(layout::kWoundItem.in(language_)), this);
+    addAction(woundAction_);
+    connect(woundAction_, &QAction::triggered, this, &Form1::showWound);
     languageAction_ = new QAction(fromUtf8(layout::kLanguageItem.in(language_)), this);
     addAction(languageAction_);
     connect(languageAction_, &QAction::triggered, this, &Form1::switchLanguage);
@@ -258,9 +262,11 @@ void Form1::setLanguage(layout::Language language) {
     copyAction_->setText(fromUtf8(layout::kCopyItem.in(language_)));
     chartAction_->setText(fromUtf8(layout::kChartItem.in(language_)));
     turnsAction_->setText(fromUtf8(layout::kTurnsItem.in(language_)));
+    woundAction_->setText(fromUtf8(layout::kWoundItem.in(language_)));
     languageAction_->setText(fromUtf8(layout::kLanguageItem.in(language_)));
     if (chartWindow_) chartWindow_->setLanguage(language_);
     if (turnsWindow_) turnsWindow_->setLanguage(language_);
+    if (woundWindow_) woundWindow_->setLanguage(language_);
 }
 
 // A choice made in the window is kept for later runs; a settings file that cannot be written
@@ -324,6 +330,29 @@ void Form1::showTurns() {
     turnsWindow_->activateWindow();
 }
 
+// The window of the coil as wound is a child of this window, as the turns window. It shows the
+// coil in Text1, Text2 and Text4 and follows every change of them, typed or set by 計算's
+// neighbours (a coil chosen in the turns window).
+void Form1::showWound() {
+    if (!woundWindow_) {
+        woundWindow_ = new WoundWindow(this, language_);
+        for (QLineEdit* box : {coilDiameterBox_, wireDiameterBox_, turnsBox_}) {
+            connect(box, &QLineEdit::textChanged, this, &Form1::followCoil);
+        }
+        woundWindow_->placeBeside(*this);
+    }
+    followCoil();
+    woundWindow_->show();
+    woundWindow_->raise();
+    woundWindow_->activateWindow();
+}
+
+void Form1::followCoil() {
+    if (!woundWindow_) return;
+    woundWindow_->setCoilTexts(coilDiameterBox_->text(), wireDiameterBox_->text(),
+                               turnsBox_->text());
+}
+
 // The diameters as well as the turns, so that Form1 shows the coil the answer was for even
 // where the turns window's diameters were edited there; then 計算 exactly as its click.
 void Form1::calculateChosenCoil(const QString& coilDiameter, const QString& wireDiameter,
@@ -340,6 +369,7 @@ void Form1::contextMenuEvent(QContextMenuEvent* event) {
     menu->addAction(copyAction_);
     menu->addAction(chartAction_);
     menu->addAction(turnsAction_);
+    menu->addAction(woundAction_);
     menu->addSeparator();
     menu->addAction(languageAction_);
     menu->popup(event->globalPos());

@@ -10,6 +10,7 @@
 #include "window/print_area.h"
 #include "window/printed_table.h"
 #include "window/turns_window.h"
+#include "window/wound_window.h"
 
 class QAction;
 class QLineEdit;
@@ -39,11 +40,13 @@ public:
     ChartWindow* chartWindow() const { return chartWindow_; }
     // The ターン数を求める… window, once the menu has opened it.
     TurnsWindow* turnsWindow() const { return turnsWindow_; }
+    // The window of the coil as wound, once the menu has opened it.
+    WoundWindow* woundWindow() const { return woundWindow_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     // A right-click on the background: the menu with コピー and グラフ, enabled while rows are
-    // printed, ターン数を求める…, and the item that switches the language.
+    // printed, ターン数を求める…, the coil as wound, and the item that switches the language.
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -55,6 +58,8 @@ private:
     void showChart();     // グラフ: the printed rows as a plot in a window of its own
     void refreshChart();  // an open グラフ window follows the printed rows
     void showTurns();     // ターン数を求める…: the turns for a target inductance
+    void showWound();     // the coil in Text1, Text2 and Text4 as it would be wound
+    void followCoil();    // an open window of the coil as wound follows Text1, Text2 and Text4
     // The coil chosen in the turns window: into Text1, Text2 and Text4, then 計算.
     void calculateChosenCoil(const QString& coilDiameter, const QString& wireDiameter,
                              const QString& turns);
@@ -88,6 +93,8 @@ private:
     ChartWindow* chartWindow_ = nullptr;  // made by the first グラフ, a child of this window
     QAction* turnsAction_ = nullptr;      // ターン数を求める…
     TurnsWindow* turnsWindow_ = nullptr;  // made by the first ターン数を求める…, a child too
+    QAction* woundAction_ = nullptr;      // the coil as wound
+    WoundWindow* woundWindow_ = nullptr;  // made by the first woundAction_, a child too
     std::vector<QRect> linePixels_;       // the 22 lines as logical pixels, drawn over the picture
     QImage picture_;                      // drawn at the device pixel ratio last painted at
 };

@@ -1,252 +1,188 @@
 #include "window/turns_window.h"
 
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollBar>
-#include <QStringList>
 #include <QVBoxLayout>
-#include <QtMath>
-#include <algorithm>
-#include <limits>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "commands/turns_sentences.h"
+#include "commands/wound_command.h"
+#include "commands/wound_sentences.h"
 #include "layout/languages.h"
 #include "layout/layout.h"
-#include "window/colour_scheme.h"
-#include "window/fonts.h"
+#include "layout/wound_words.h"
 #include "window/program_warning.h"
 
 namespace aircoil {
 namespace {
 
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using side::qtText;
 
-QString fromUtf8(const std::string& text) { return fromUtf8(std::string_view(text)); }
+// An ordinary answer of three-digit turns, for the width of the answers' boxes.
+constexpr TurnsAnswer kOrdinary{
+    .whole = {.turns = 999, .length = 999, .microhenries = 99.9999},
+    .below = TurnsPoint{.turns = 999, .length = 999, .microhenries = 99.9999},
+    .exact = {.turns = 999.9999, .length = 999, .microhenries = 99.9999}};
 
-QLineEdit* makeBox(QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setMaxLength(std::numeric_limits<int>::max());  // as Form1's boxes: no length limit
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, fillColour(layout::Fill::LightBlue));  // an input, as in Form1
-    box->setPalette(palette);
-    return box;
-}
-
-QPushButton* makeButton(QWidget* parent) {
-    auto* button = new QPushButton(parent);
-    button->setFocusPolicy(Qt::StrongFocus);
-    return button;
-}
-
-// A row of the grid: caption, box, unit. The caption is the box's buddy, so that assistive
-// technology also finds the box labelled by it.
-void addField(QGridLayout* grid, int row, QLabel* caption, QLineEdit* box, QLabel* unit) {
-    caption->setBuddy(box);
-    grid->addWidget(caption, row, 0);
-    grid->addWidget(box, row, 1);
-    grid->addWidget(unit, row, 2);
-}
-
-void applyFieldTexts(const layout::FieldTexts& texts, QLabel* caption, QLineEdit* box,
-                     QLabel* unit) {
-    caption->setText(fromUtf8(texts.caption));
-    unit->setText(fromUtf8(texts.unit));
-    box->setAccessibleName(fromUtf8(texts.accessibleName));
-    box->setAccessibleDescription(fromUtf8(texts.accessibleDescription));
-}
-
-void applyButtonTexts(const layout::ButtonTexts& texts, QPushButton* button) {
-    button->setText(fromUtf8(texts.caption));
-    button->setAccessibleDescription(fromUtf8(texts.accessibleDescription));
-}
-
-// The answer: read-only text in a box of fixed size that wraps anywhere, so that the numbers
-// of an extreme target (N of a hundred digits) wrap or scroll inside it instead of widening
-// the window past the screen. Selectable and focusable, so that it can be read and copied
-// from the keyboard.
-// It is wide enough for the longer of the two languages' lines.
-QPlainTextEdit* makeAnswerBox(QWidget* parent) {
-    auto* box = new QPlainTextEdit(parent);
-    box->setObjectName(QStringLiteral("answerText"));
-    box->setReadOnly(true);
-    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    box->setTabChangesFocus(true);
-    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Room for an ordinary answer on four lines without wrapping, and a fifth line spare.
-    const QFontMetrics metrics = box->fontMetrics();
-    const int margins = 2 * (box->frameWidth() + qCeil(box->document()->documentMargin()));
-    const TurnsReadout ordinary{.wholeTurns = "999",
-                                .wholeLength = "999.",
-                                .wholeInductance = "99.9999",
-                                .belowTurns = "999",
-                                .belowLength = "999.",
-                                .belowInductance = "99.9999",
-                                .exactTurns = "999.9999",
-                                .exactLength = "999."};
-    int widest = 0;
+// The widest lines of an ordinary answer in either language: room for it on four lines
+// without wrapping.
+std::vector<std::string> widestLines(bool wound) {
+    std::vector<std::string> lines;
     for (const layout::Language language : layout::kLanguages) {
-        for (const std::string& line : turnsAnswerLines(ordinary, language)) {
-            widest = std::max(widest, metrics.horizontalAdvance(fromUtf8(line)));
-        }
+        const std::vector<std::string> some =
+            wound ? woundTurnsAnswerLines(kOrdinary, language)
+                  : turnsAnswerLines(readTurnsAnswer(kOrdinary), language);
+        lines.insert(lines.end(), some.begin(), some.end());
     }
-    box->setMinimumWidth(widest + margins + box->verticalScrollBar()->sizeHint().width());
-    box->setFixedHeight(5 * metrics.lineSpacing() + margins);
-    return box;
+    return lines;
 }
+
+// Four lines of an answer and a fifth spare.
+constexpr int kAnswerLines = 5;
 
 }  // namespace
 
 TurnsWindow::TurnsWindow(QWidget* parent, layout::Language language)
-    : QDialog(parent), language_(language) {
+    : SideWindow(parent), language_(language) {
     setObjectName(QStringLiteral("TurnsWindow"));
-    setAttribute(Qt::WA_QuitOnClose, false);  // the main window alone keeps the program running
-    setModal(false);
-    setPalette(lightScheme());
-    setFont(defaultWindowFont());
     buildControls();
     applyTexts();
     clearAnswer();
-    inductanceBox_->setFocus();  // the diameters come from Form1; the target is what is asked
+    inductance_.box->setFocus();  // the diameters come from Form1; the target is what is asked
 }
 
 void TurnsWindow::buildControls() {
-    coilDiameterBox_ = makeBox(this);
-    wireDiameterBox_ = makeBox(this);
-    inductanceBox_ = makeBox(this);
-    coilDiameterBox_->setObjectName(QStringLiteral("coilDiameter"));
-    wireDiameterBox_->setObjectName(QStringLiteral("wireDiameter"));
-    inductanceBox_->setObjectName(QStringLiteral("inductance"));
-    answerButton_ = makeButton(this);
-    answerButton_->setObjectName(QStringLiteral("answer"));
-    answerButton_->setDefault(true);  // Enter in a box answers
-    applyButton_ = makeButton(this);
-    applyButton_->setObjectName(QStringLiteral("apply"));
-
     auto* fields = new QGridLayout;
-    QLineEdit* const boxes[] = {coilDiameterBox_, wireDiameterBox_, inductanceBox_};
-    for (int row = 0; row < 3; ++row) {
-        captions_[row] = new QLabel(this);
-        units_[row] = new QLabel(this);
-        addField(fields, row, captions_[row], boxes[row], units_[row]);
-    }
+    coilDiameter_ = side::addField(this, fields, 0, "coilDiameter");
+    wireDiameter_ = side::addField(this, fields, 1, "wireDiameter");
+    inductance_ = side::addField(this, fields, 2, "inductance");
+    answerButton_ = side::makeButton(this, "answer");
+    answerButton_->setDefault(true);  // Enter in a box answers
     fields->addWidget(answerButton_, 3, 1, Qt::AlignLeft);
 
-    answerText_ = makeAnswerBox(this);
+    // The two answers side by side, the coil as wound first: heading, lines, button.
+    woundHeading_ = new QLabel(this);
+    programHeading_ = new QLabel(this);
+    woundText_ = side::makeLinesBox(this, "woundAnswerText", widestLines(true), kAnswerLines);
+    answerText_ = side::makeLinesBox(this, "answerText", widestLines(false), kAnswerLines);
+    woundHeading_->setBuddy(woundText_);
+    programHeading_->setBuddy(answerText_);
+    woundApplyButton_ = side::makeButton(this, "woundApply");
+    applyButton_ = side::makeButton(this, "apply");
+    auto* answers = new QGridLayout;
+    answers->addWidget(woundHeading_, 0, 0);
+    answers->addWidget(programHeading_, 0, 1);
+    answers->addWidget(woundText_, 1, 0);
+    answers->addWidget(answerText_, 1, 1);
+    answers->addWidget(woundApplyButton_, 2, 0, Qt::AlignLeft);
+    answers->addWidget(applyButton_, 2, 1, Qt::AlignLeft);
 
-    auto* applyRow = new QHBoxLayout;
-    applyRow->addWidget(applyButton_);
-    applyRow->addStretch();
     auto* window = new QVBoxLayout(this);
     window->addLayout(fields);
-    window->addWidget(answerText_);
-    window->addLayout(applyRow);
+    window->addLayout(answers);
 
-    setTabOrder(coilDiameterBox_, wireDiameterBox_);
-    setTabOrder(wireDiameterBox_, inductanceBox_);
-    setTabOrder(inductanceBox_, answerButton_);
-    setTabOrder(answerButton_, answerText_);
+    setTabOrder(coilDiameter_.box, wireDiameter_.box);
+    setTabOrder(wireDiameter_.box, inductance_.box);
+    setTabOrder(inductance_.box, answerButton_);
+    setTabOrder(answerButton_, woundText_);
+    setTabOrder(woundText_, woundApplyButton_);
+    setTabOrder(woundApplyButton_, answerText_);
     setTabOrder(answerText_, applyButton_);
 
-    for (QLineEdit* box : {coilDiameterBox_, wireDiameterBox_, inductanceBox_}) {
+    for (QLineEdit* box : {coilDiameter_.box, wireDiameter_.box, inductance_.box}) {
         connect(box, &QLineEdit::textChanged, this, &TurnsWindow::clearAnswer);
     }
     connect(answerButton_, &QPushButton::clicked, this, &TurnsWindow::answer);
+    connect(woundApplyButton_, &QPushButton::clicked, this, &TurnsWindow::chooseWoundCoil);
     connect(applyButton_, &QPushButton::clicked, this, &TurnsWindow::chooseCoil);
 }
 
 void TurnsWindow::applyTexts() {
     const layout::TurnsWindowTexts& texts = layout::turnsWindowTexts(language_);
-    setWindowTitle(fromUtf8(texts.title));
-    applyFieldTexts(texts.coilDiameter, captions_[0], coilDiameterBox_, units_[0]);
-    applyFieldTexts(texts.wireDiameter, captions_[1], wireDiameterBox_, units_[1]);
-    applyFieldTexts(texts.inductance, captions_[2], inductanceBox_, units_[2]);
-    applyButtonTexts(texts.answer, answerButton_);
-    applyButtonTexts(texts.apply, applyButton_);
-    answerText_->setAccessibleName(fromUtf8(texts.answerName));
+    const layout::WoundTurnsTexts& wound = layout::woundTurnsTexts(language_);
+    setWindowTitle(qtText(texts.title));
+    side::applyFieldTexts(texts.coilDiameter, coilDiameter_);
+    side::applyFieldTexts(texts.wireDiameter, wireDiameter_);
+    side::applyFieldTexts(texts.inductance, inductance_);
+    side::applyButtonTexts(texts.answer, answerButton_);
+    side::applyButtonTexts(wound.woundApply, woundApplyButton_);
+    side::applyButtonTexts(texts.apply, applyButton_);
+    woundHeading_->setText(qtText(wound.woundHeading));
+    programHeading_->setText(qtText(wound.programHeading));
+    woundText_->setAccessibleName(qtText(wound.woundAnswerName));
+    answerText_->setAccessibleName(qtText(texts.answerName));
 }
 
 void TurnsWindow::setLanguage(layout::Language language) {
     language_ = language;
     applyTexts();
-    if (readout_) showReadout(*readout_);
-}
-
-void TurnsWindow::placeBeside(const QWidget& mainWindow) {
-    const QScreen* screen = mainWindow.screen();
-    if (!screen) return;
-    const QRect room = screen->availableGeometry();
-    const QRect main = mainWindow.frameGeometry();
-    // The frame the window system adds, taken to be the main window's.
-    const QMargins frame(mainWindow.geometry().left() - main.left(),
-                         mainWindow.geometry().top() - main.top(),
-                         main.right() - mainWindow.geometry().right(),
-                         main.bottom() - mainWindow.geometry().bottom());
-    const QSize outer = sizeHint().expandedTo(minimumSizeHint()).grownBy(frame);
-    constexpr int kGap = 8;
-    const QPoint candidates[] = {
-        {main.right() + 1 + kGap, main.top()},
-        {main.left() - kGap - outer.width(), main.top()},
-        {main.left(), main.bottom() + 1 + kGap},
-    };
-    for (const QPoint corner : candidates) {
-        if (room.contains(QRect(corner, outer))) {
-            move(corner);  // a top-level widget's position is that of its frame
-            return;
-        }
-    }
+    showAnswers();
 }
 
 void TurnsWindow::setCoilDiameterText(const QString& text) {
-    if (coilDiameterBox_->text() != text) coilDiameterBox_->setText(text);
+    if (coilDiameter_.box->text() != text) coilDiameter_.box->setText(text);
 }
 
 void TurnsWindow::setWireDiameterText(const QString& text) {
-    if (wireDiameterBox_->text() != text) wireDiameterBox_->setText(text);
+    if (wireDiameter_.box->text() != text) wireDiameter_.box->setText(text);
 }
 
 void TurnsWindow::answer() {
-    const std::string coilDiameter = coilDiameterBox_->text().toStdString();
-    const std::string wireDiameter = wireDiameterBox_->text().toStdString();
-    const std::string inductance = inductanceBox_->text().toStdString();
+    const std::string coilDiameter = coilDiameter_.box->text().toStdString();
+    const std::string wireDiameter = wireDiameter_.box->text().toStdString();
+    const std::string inductance = inductance_.box->text().toStdString();
     std::optional<TurnsReadout> readout = TurnsCommand(
         {.coilDiameter = coilDiameter, .wireDiameter = wireDiameter, .inductance = inductance});
+    const WoundTurnsOutcome wound = solveWoundTurns(WoundTargetTexts{
+        .coilDiameter = coilDiameter, .wireDiameter = wireDiameter, .inductance = inductance});
     clearAnswer();
-    if (!readout) {
+    if (!readout && std::holds_alternative<WoundRefusal>(wound)) {
         showProgramWarning(this, language_);
         return;
     }
-    showReadout(*readout);
     readout_ = std::move(readout);
-    applyButton_->setEnabled(true);
+    wound_ = wound;
+    showAnswers();
+    applyButton_->setEnabled(readout_.has_value());
+    woundApplyButton_->setEnabled(std::holds_alternative<TurnsAnswer>(*wound_));
 }
 
-void TurnsWindow::showReadout(const TurnsReadout& readout) {
-    QStringList lines;
-    for (const std::string& line : turnsAnswerLines(readout, language_)) lines << fromUtf8(line);
-    answerText_->setPlainText(lines.join(QLatin1Char('\n')));
+// Each side its answer's lines, or, where the other side alone answered, why it has none: the
+// refusal as wound, or the program's warning.
+void TurnsWindow::showAnswers() {
+    if (!readout_ && !wound_) return;
+    side::showLines(woundText_,
+                    wound_ ? woundTurnsLines(*wound_, language_) : std::vector<std::string>{});
+    side::showLines(answerText_, readout_ ? turnsAnswerLines(*readout_, language_)
+                                          : std::vector<std::string>{
+                                                std::string(layout::kWarning.in(language_))});
 }
 
 void TurnsWindow::chooseCoil() {
     if (!readout_) return;
-    emit coilChosen(coilDiameterBox_->text(), wireDiameterBox_->text(),
-                    fromUtf8(readout_->wholeTurns));
+    emit coilChosen(coilDiameter_.box->text(), wireDiameter_.box->text(),
+                    qtText(readout_->wholeTurns));
+}
+
+void TurnsWindow::chooseWoundCoil() {
+    if (!wound_) return;
+    const auto* answer = std::get_if<TurnsAnswer>(&*wound_);
+    if (!answer) return;
+    emit coilChosen(coilDiameter_.box->text(), wireDiameter_.box->text(),
+                    qtText(readTurnsAnswer(*answer).wholeTurns));
 }
 
 void TurnsWindow::clearAnswer() {
     readout_.reset();
+    wound_.reset();
+    woundText_->clear();
     answerText_->clear();
+    woundApplyButton_->setEnabled(false);
     applyButton_->setEnabled(false);
 }
 

@@ -3,8 +3,9 @@
 Started by screen_reader_test.sh inside its own X server and D-Bus session. It launches the
 program, reads the tree a screen reader reads (roles, names, descriptions), fills the input
 boxes through EditableText, presses the buttons through their Press action, reads the
-outputs through Text, dismisses the warning boxes, opens the ターン数を求める… window from the
-print area's menu and reads and drives it the same way, and ends the program with 終わり.
+outputs through Text, dismisses the warning boxes, opens the ターン数を求める… window and the
+window of the coil as wound from the print area's menu and reads and drives them the same way,
+and ends the program with 終わり.
 The expected names, descriptions and texts come from the layout table the build writes
 (AIRCOIL_LAYOUT_JSON), in the language AIRCOIL_ATSPI_LANG names (ja unless set), with which
 the program is started (--lang).
@@ -41,6 +42,9 @@ NAME = {c["role"]: c["texts"][LANGUAGE]["accessibleName"] for c in FOCUSABLE}
 
 # The window that finds the turns for a target inductance, opened from the print area's menu.
 TURNS = WORDS["turnsWindow"]
+WOUND_TURNS = WORDS["woundTurns"]
+# The window that shows the coil in Form1 as wound, opened from the same menu.
+WOUND = WORDS["woundWindow"]
 
 failures = []
 
@@ -170,9 +174,10 @@ def dismiss_warnings(app, expected):
         alerts = []
         while time.monotonic() < end and not alerts:
             events.pump()
-            # The turns window is a dialog too, but no warning.
+            # The turns window and the window of the coil as wound are dialogs too, but no
+            # warnings.
             alerts = [a for a in top_levels(app, ALERT_ROLES)
-                      if showing(a) and a.name != TURNS["title"]]
+                      if showing(a) and a.name not in (TURNS["title"], WOUND["title"])]
             time.sleep(0.05)
         if not alerts:
             return dismissed
@@ -200,20 +205,23 @@ def answer_values(line):
     return match.groupdict() if match else None
 
 
-def open_turns_window(app):
+def open_from_menu(app, item, title, at=(40, 40)):
     """Right-clicks the print area's background, as a person does, and chooses the menu item
-    with the arrow keys and Enter, hearing each item as it gets the focus. (Qt leaves popup
-    menus out of the application's tree, so a screen reader meets their items through focus.)"""
+    with the arrow keys and Enter, hearing each item as it gets the focus; returns the window
+    named `title`. The click is at `at` in the print area's left part, where no control is;
+    each opening needs a point of its own, for `mousemove --sync` waits for the pointer to
+    move. (Qt leaves popup menus out of the application's tree, so a screen reader meets
+    their items through focus.)"""
     events.seen.clear()
     subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{CAPTION}$",
-                    "windowfocus", "--sync", "mousemove", "--sync", "--window", "%1", "40", "40",
-                    "click", "3"], check=True, timeout=10, stdout=subprocess.DEVNULL)
+                    "windowfocus", "--sync", "mousemove", "--sync", "--window", "%1", str(at[0]),
+                    str(at[1]), "click", "3"], check=True, timeout=10, stdout=subprocess.DEVNULL)
     time.sleep(0.5)
 
     def focused_item():
-        return any(kind.startswith("object:state-changed:focused") and name == TURNS["menuItem"]
+        return any(kind.startswith("object:state-changed:focused") and name == item
                    for kind, role, name in events.seen)
-    for _ in range(6):
+    for _ in range(8):
         subprocess.run(["xdotool", "key", "Down"], check=True, timeout=10)
         deadline = time.monotonic() + 1.0
         while time.monotonic() < deadline and not focused_item():
@@ -222,17 +230,17 @@ def open_turns_window(app):
         if focused_item():
             break
     if not focused_item():
-        fatal(f"no menu item {TURNS['menuItem']} got the focus; heard {events.seen}")
+        fatal(f"no menu item {item} got the focus; heard {events.seen}")
     subprocess.run(["xdotool", "key", "Return"], check=True, timeout=10)
-    return wait_for(f"the window {TURNS['title']}", lambda: next(
+    return wait_for(f"the window {title}", lambda: next(
         (w for w in top_levels(app, WINDOW_ROLES + ALERT_ROLES)
-         if w.name == TURNS["title"] and showing(w)), None))
+         if w.name == title and showing(w)), None))
 
 
 def check_turns_window(app, form_controls):
     """The turns window as a screen reader reads it: every box and button named and described
     as the layout table says; an answer for 10 µH on Form1's coil, handed back to Form1."""
-    window = open_turns_window(app)
+    window = open_from_menu(app, TURNS["menuItem"], TURNS["title"])
     print(f"turns window: {window.getRoleName()} '{window.name}'")
     controls = {}
     for child in descendants(window):
@@ -243,7 +251,10 @@ def check_turns_window(app, form_controls):
                 for k in ("coilDiameter", "wireDiameter", "inductance")]
     expected += [(TURNS[k]["caption"], pyatspi.ROLE_PUSH_BUTTON, TURNS[k]["accessibleDescription"])
                  for k in ("answer", "apply")]
+    expected.append((WOUND_TURNS["woundApply"]["caption"], pyatspi.ROLE_PUSH_BUTTON,
+                     WOUND_TURNS["woundApply"]["accessibleDescription"]))
     expected.append((TURNS["answerName"], pyatspi.ROLE_TEXT, None))
+    expected.append((WOUND_TURNS["woundAnswerName"], pyatspi.ROLE_TEXT, None))
     for name, role, description in expected:
         control = controls.get(name)
         if not check(control is not None, f"turns window: no control named '{name}'"):
@@ -269,6 +280,11 @@ def check_turns_window(app, form_controls):
     if whole is None:
         fatal(f"the answer reads {lines}")
     print(f"answer read: {' / '.join(lines)}")
+    wound = controls[WOUND_TURNS["woundAnswerName"]]
+    wound_lines = text_of(wound).split("\n")
+    print(f"answer as wound read: {' / '.join(wound_lines)}")
+    check(len(wound_lines) > 1 and answer_values(wound_lines[1]) is not None,
+          f"turns window: the answer as wound reads {wound_lines}")
     check(dismiss_warnings(app, 0) == 0, "a warning box came after an answer")
 
     press(controls[TURNS["apply"]["caption"]])
@@ -283,6 +299,35 @@ def check_turns_window(app, form_controls):
     count = dismiss_warnings(app, 3)
     check(count == 3, f"turns window: {count} warning boxes for no target, expected 3")
     check(text_of(answer) == "", "turns window: an answer stands after a refusal")
+
+
+def check_wound_window(app, form_controls):
+    """The window of the coil as wound as a screen reader reads it: both boxes named and
+    described as the layout table says, the figures a named text that follows Form1's turns,
+    and a refused coil read as the warning's words."""
+    window = open_from_menu(app, WOUND["menuItem"], WOUND["title"], at=(60, 120))
+    print(f"wound window: {window.getRoleName()} '{window.name}'")
+    controls = {child.name: child for child in descendants(window)
+                if child.getRole() == pyatspi.ROLE_TEXT}
+    for key in ("copperDiameter", "pitch"):
+        name = WOUND[key]["accessibleName"]
+        control = controls.get(name)
+        if check(control is not None, f"wound window: no box named '{name}'"):
+            check(control.description == WOUND[key]["accessibleDescription"],
+                  f"wound window: '{control.name}' is described as '{control.description}'")
+    figures = controls.get(WOUND["figuresName"])
+    if not check(figures is not None, f"wound window: no text named '{WOUND['figuresName']}'"):
+        fatal("the wound window is not what a screen reader should read")
+    set_text(form_controls[NAME["turns"]], "20")
+    lines = wait_for("the figures for 20 turns", lambda: (
+        text_of(figures).split("\n") if text_of(figures).startswith(WOUND["inductance"]["caption"])
+        else None))
+    print(f"figures read: {' / '.join(lines)}")
+    check(len(lines) == 4 and re.search(r"[0-9]", lines[0]) is not None,
+          f"wound window: the figures read {lines}")
+    set_text(form_controls[NAME["turns"]], "0")
+    wait_for("the warning's words for 0 turns", lambda: text_of(figures) == WARNING)
+    check(dismiss_warnings(app, 0) == 0, "wound window: a warning box came for a refused coil")
 
 
 def main():
@@ -359,6 +404,7 @@ def run(process):
     expect_outputs(controls, ".0803", "5.", "計算 after サーチ 20 / 1 / 5")
 
     check_turns_window(app, controls)
+    check_wound_window(app, controls)
 
     press(controls[NAME["end"]])
     try:

@@ -1,7 +1,9 @@
 // ターン数を求める…: the print area's menu item after グラフ opens a window that finds the turns
 // for a target inductance. Driven by clicks and by keys as a person would; every answer shown
 // is checked against the coil model itself (L(N) >= target > L(N − 1), with L from
-// evaluateCoil), not against the solver; この巻数で計算 must leave Form1 as 計算 leaves it.
+// evaluateCoil), not against the solver; この巻数で計算 must leave Form1 as 計算 leaves it. The
+// answer for the coil as wound stands beside it, first, checked against the figure as wound
+// itself (woundCoil), with its own button that hands its N to Form1.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -21,7 +23,10 @@
 
 #include "commands/calculate_command.h"
 #include "commands/turns_sentences.h"
+#include "commands/wound_sentences.h"
+#include "layout/wound_words.h"
 #include "model/coil_model.h"
+#include "model/wound_coil.h"
 #include "support/case_name.h"
 #include "text/format_number.h"
 #include "text/read_number.h"
@@ -34,6 +39,7 @@ namespace {
 using namespace testing_support;
 
 const layout::TurnsWindowTexts& kTexts = layout::kTurnsWindow;
+const layout::WoundTurnsTexts& kWoundTexts = layout::kWoundTurns;
 constexpr NumberPattern kLengthPattern = fixedPattern("####.##");       // Text3
 constexpr NumberPattern kInductancePattern = fixedPattern("###.####");  // Text5
 
@@ -56,6 +62,17 @@ std::string shortest(double value) {
 }
 
 double numberOf(const QString& text) { return readNumber(text.toStdString()); }
+
+// The figure as wound of n turns of close-wound bare wire, the turns window's coil.
+std::optional<double> woundInductanceOf(double turns, double wireDiameter, double coilDiameter) {
+    const WoundOutcome outcome = woundCoil({.coilDiameter = coilDiameter,
+                                            .wireDiameter = wireDiameter,
+                                            .turns = turns,
+                                            .copperDiameter = wireDiameter,
+                                            .pitch = wireDiameter});
+    if (!std::holds_alternative<WoundCoil>(outcome)) return std::nullopt;
+    return std::get<WoundCoil>(outcome).microhenries;
+}
 
 class TurnsWindowTest : public testing::Test {
 protected:
@@ -104,6 +121,46 @@ protected:
 
     QPlainTextEdit* answerBox() { return turns->findChild<QPlainTextEdit*>("answerText"); }
     QString answerText() { return answerBox()->toPlainText(); }
+    QPlainTextEdit* woundBox() { return turns->findChild<QPlainTextEdit*>("woundAnswerText"); }
+    QString woundText() { return woundBox()->toPlainText(); }
+
+    // The answer as wound shown is the figure's: the core's lines for the answer the window
+    // holds, N the smallest whole number of turns (at least one) whose figure as wound reaches
+    // the target, N − 1 short of it, every number written as Text3 and Text5 write theirs.
+    // Returns N as shown.
+    QString expectWoundAnswerOfTheModel(const std::string& coil, const std::string& wire,
+                                        const std::string& targetText,
+                                        layout::Language language = layout::kDefaultLanguage) {
+        const double b = readNumber(coil);
+        const double d = readNumber(wire);
+        const double target = readNumber(targetText);
+        const std::optional<WoundTurnsOutcome>& outcome = turns->woundOutcome();
+        if (!outcome || !std::holds_alternative<TurnsAnswer>(*outcome)) {
+            ADD_FAILURE() << "no answer as wound; the window shows " << woundText().toStdString();
+            return {};
+        }
+        QStringList sentences;
+        for (const std::string& line : woundTurnsLines(*outcome, language)) sentences << qs(line);
+        EXPECT_EQ(woundText(), sentences.join(QLatin1Char('\n')));
+        const TurnsReadout shown = readTurnsAnswer(std::get<TurnsAnswer>(*outcome));
+        const double n = numberOf(qs(shown.wholeTurns));
+        EXPECT_EQ(n, std::floor(n)) << "N is a whole number";
+        EXPECT_GE(n, 1.0);
+        EXPECT_TRUE(woundText().contains(qs(shown.wholeTurns)));
+        const std::optional<double> atN = woundInductanceOf(n, d, b);
+        EXPECT_TRUE(atN && *atN >= target) << "the figure at N does not reach the target";
+        if (atN) {
+            EXPECT_EQ(shown.wholeInductance, formatNumber(*atN, kInductancePattern));
+        }
+        EXPECT_EQ(shown.wholeLength, formatNumber(n * d, kLengthPattern));
+        EXPECT_EQ(shown.belowTurns.has_value(), n > 1) << "N − 1 is shown exactly when N > 1";
+        if (n > 1 && n <= 0x1p53) {
+            const std::optional<double> atBelow = woundInductanceOf(n - 1, d, b);
+            EXPECT_TRUE(atBelow && *atBelow < target) << "the figure at N − 1 reaches the target";
+        }
+        EXPECT_TRUE(button("woundApply")->isEnabled());
+        return qs(shown.wholeTurns);
+    }
 
     // The answer shown is the model's: the window shows the core's sentences for the answer
     // it holds, and in that answer N is the smallest whole number of turns that reaches the
@@ -343,6 +400,7 @@ TEST_P(Answer, IsTheSmallestWholeTurnsThatReachTheTargetWithItsNeighbours) {
     ask(c.coilDiameter, c.wireDiameter, c.target);
     EXPECT_TRUE(warnings.seen().empty());
     expectAnswerOfTheModel(c.coilDiameter, c.wireDiameter, c.target);
+    expectWoundAnswerOfTheModel(c.coilDiameter, c.wireDiameter, c.target);
 }
 
 INSTANTIATE_TEST_SUITE_P(Coils, Answer, testing::ValuesIn(answerCases()), CaseName());
@@ -382,7 +440,9 @@ TEST_P(Refusal, ShowsTheProgramsWarningAndNoAnswer) {
         EXPECT_TRUE(seen.modal);
     }
     EXPECT_TRUE(answerText().isEmpty());
+    EXPECT_TRUE(woundText().isEmpty());
     EXPECT_FALSE(button("apply")->isEnabled());
+    EXPECT_FALSE(button("woundApply")->isEnabled());
     EXPECT_EQ(window.box("Text4")->text(), "keep4");
     EXPECT_TRUE(window.box("Text5")->text().isEmpty());
 }
@@ -394,10 +454,27 @@ INSTANTIATE_TEST_SUITE_P(Inputs, Refusal,
                                          TurnsCase{"NegativeTarget", "20", "1", "-5"},
                                          TurnsCase{"ZeroCoilDiameter", "0", "1", "10"},
                                          TurnsCase{"EmptyWireDiameter", "20", "", "10"},
-                                         TurnsCase{"NegativeWireDiameter", "20", "-1", "10"},
-                                         // L passes the largest double before it gets there.
-                                         TurnsCase{"TargetNoCoilReaches", "20", "1", "1e306"}),
+                                         TurnsCase{"NegativeWireDiameter", "20", "-1", "10"}),
                          CaseName());
+
+// A target the program's figure never reaches (L passes the largest double before it gets
+// there) while the figure as wound does: no warning box, for there is an answer; the program's
+// side says the program's warning words and hands nothing over, the side as wound answers.
+// (Before the answer as wound stood beside it, this target was refused with the warning.)
+TEST_F(TurnsWindowTest, TargetOnlyTheFigureAsWoundReachesIsAnsweredOnThatSide) {
+    ASSERT_NE(open(), nullptr);
+    ask("20", "1", "10");
+    ASSERT_TRUE(button("apply")->isEnabled());
+    ask("20", "1", "1e306");
+    EXPECT_TRUE(warnings.seen().empty());
+    EXPECT_FALSE(turns->readout());
+    EXPECT_EQ(answerText(), "ゼロ以上再入力");
+    EXPECT_FALSE(button("apply")->isEnabled());
+    expectWoundAnswerOfTheModel("20", "1", "1e306");
+    window.box("Text4")->setText("keep4");
+    QTest::mouseClick(button("apply"), Qt::LeftButton);  // disabled: nothing happens
+    EXPECT_EQ(window.box("Text4")->text(), "keep4");
+}
 
 // --- この巻数で計算 ---------------------------------------------------------------------------
 
@@ -448,6 +525,95 @@ TEST_F(TurnsWindowTest, ApplyAlsoHandsOverDiametersEditedInTheWindow) {
     EXPECT_EQ(window.box("Text3")->text().toStdString(), calculated->length);
 }
 
+// --- Both figures ---------------------------------------------------------------------------
+
+// The two answers stand side by side, each under its heading, the coil as wound on the left;
+// they differ (the program's figure is its own), and each is its figure's.
+TEST_F(TurnsWindowTest, AnswersInBothFiguresSideBySideTheOneAsWoundFirst) {
+    ASSERT_NE(open(), nullptr);
+    ask("20", "1", "10");
+    const QString program = expectAnswerOfTheModel("20", "1", "10");
+    const QString asWound = expectWoundAnswerOfTheModel("20", "1", "10");
+    EXPECT_NE(program, asWound);
+    QApplication::processEvents();
+    const QRect wound(woundBox()->mapTo(turns, QPoint(0, 0)), woundBox()->size());
+    const QRect own(answerBox()->mapTo(turns, QPoint(0, 0)), answerBox()->size());
+    EXPECT_EQ(wound.top(), own.top()) << "side by side";
+    EXPECT_LT(wound.right(), own.left()) << "the answer as wound first, on the left";
+    EXPECT_TRUE(turns->rect().contains(wound) && turns->rect().contains(own));
+    // Each heading stands above its answer, each button below it.
+    const auto heading = [this](std::string_view text) {
+        for (QLabel* label : turns->findChildren<QLabel*>()) {
+            if (label->text() == qs(text)) return label;
+        }
+        return static_cast<QLabel*>(nullptr);
+    };
+    const std::pair<QLabel*, QPlainTextEdit*> columns[] = {
+        {heading(kWoundTexts.woundHeading), woundBox()},
+        {heading(kWoundTexts.programHeading), answerBox()}};
+    const QPushButton* buttons[] = {button("woundApply"), button("apply")};
+    for (int k = 0; k < 2; ++k) {
+        const auto [label, lines] = columns[k];
+        ASSERT_NE(label, nullptr);
+        const QRect box(lines->mapTo(turns, QPoint(0, 0)), lines->size());
+        const QRect above(label->mapTo(turns, QPoint(0, 0)), label->size());
+        const QRect below(buttons[k]->mapTo(turns, QPoint(0, 0)), buttons[k]->size());
+        EXPECT_LE(above.bottom(), box.top());
+        EXPECT_GE(below.top(), box.bottom());
+        EXPECT_EQ(above.left(), box.left());
+        EXPECT_EQ(below.left(), box.left());
+    }
+}
+
+// One turn already beyond the target: n* as wound is 1, and the line says that one turn
+// reaches it rather than that 1 is exactly the target.
+TEST_F(TurnsWindowTest, OneTurnAsWoundSaysOneTurnReachesTheTarget) {
+    ASSERT_NE(open(), nullptr);
+    ask("20", "1", "0.001");
+    expectWoundAnswerOfTheModel("20", "1", "0.001");
+    const QString oneTurn = qs(kWoundTexts.oneTurn).section(QStringLiteral("（"), 1);
+    EXPECT_TRUE(woundText().endsWith(QStringLiteral("（") + oneTurn)) << woundText().toStdString();
+}
+
+// The button under the answer as wound puts its N into Text4 and runs 計算, as この巻数で計算
+// does with the program's N.
+TEST_F(TurnsWindowTest, WoundApplyPutsTheNAsWoundIntoText4AndRunsCalculate) {
+    window.type("Text4", "5");
+    ASSERT_NE(open(), nullptr);
+    ask("20", "1", "10");
+    const QString n = expectWoundAnswerOfTheModel("20", "1", "10");
+    ASSERT_FALSE(n.isEmpty());
+    QTest::mouseClick(button("woundApply"), Qt::LeftButton);
+    EXPECT_EQ(window.box("Text4")->text(), n);
+    EXPECT_NE(n, qs(turns->readout()->wholeTurns)) << "not the program's N";
+    EXPECT_EQ(window.box("Text1")->text(), "20");
+    EXPECT_EQ(window.box("Text2")->text(), "1");
+    const CalculateOutcome calculated =
+        CalculateCommand({.coilDiameter = "20", .wireDiameter = "1", .turns = n.toStdString()});
+    ASSERT_TRUE(calculated);
+    EXPECT_EQ(window.box("Text5")->text().toStdString(), calculated->inductance);
+    EXPECT_EQ(window.box("Text3")->text().toStdString(), calculated->length);
+    EXPECT_TRUE(warnings.seen().empty());
+    EXPECT_TRUE(button("woundApply")->isEnabled()) << "the answers still stand";
+}
+
+// Switching the language rewrites both answers and every heading at once.
+TEST_F(TurnsWindowTest, BothAnswersFollowTheLanguage) {
+    ASSERT_NE(open(), nullptr);
+    ask("20", "1", "10");
+    window.form().setLanguage(layout::Language::English);
+    expectAnswerOfTheModel("20", "1", "10", layout::Language::English);
+    expectWoundAnswerOfTheModel("20", "1", "10", layout::Language::English);
+    EXPECT_EQ(button("woundApply")->text(), qs(layout::kWoundTurnsEnglish.woundApply.caption));
+    EXPECT_EQ(woundBox()->accessibleName(), qs(layout::kWoundTurnsEnglish.woundAnswerName));
+    QStringList labels;
+    for (const QLabel* label : turns->findChildren<QLabel*>()) labels << label->text();
+    EXPECT_TRUE(labels.contains(qs(layout::kWoundTurnsEnglish.woundHeading)));
+    EXPECT_TRUE(labels.contains(qs(layout::kWoundTurnsEnglish.programHeading)));
+    window.form().setLanguage(layout::Language::Japanese);
+    expectWoundAnswerOfTheModel("20", "1", "10", layout::Language::Japanese);
+}
+
 // An answer stands only for the texts it was computed from: a change in any box, Text1 and
 // Text2 included, takes it away, so この巻数で計算 never hands over a stale N.
 TEST_F(TurnsWindowTest, ChangingAnInputTakesTheAnswerAway) {
@@ -460,7 +626,9 @@ TEST_F(TurnsWindowTest, ChangingAnInputTakesTheAnswerAway) {
         return button("apply")->isEnabled() && !answerText().isEmpty();
     };
     const auto gone = [this] {
-        return !button("apply")->isEnabled() && answerText().isEmpty() && !turns->readout();
+        return !button("apply")->isEnabled() && answerText().isEmpty() && !turns->readout() &&
+               !button("woundApply")->isEnabled() && woundText().isEmpty() &&
+               !turns->woundOutcome();
     };
     ASSERT_TRUE(answered());
     QTest::keyClicks(box("inductance"), "0");
@@ -487,8 +655,8 @@ TEST_F(TurnsWindowTest, KeyboardAloneAnswersAndHandsTheCoilOver) {
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget(), box("inductance")) << "focus starts on the target";
 
-    // Tab goes round the boxes, 求める and the answer; この巻数で計算 is skipped while there is
-    // no answer.
+    // Tab goes round the boxes, 求める and the two answers, the one as wound first; their
+    // buttons are skipped while there is no answer.
     const auto tabVisits = [](const std::vector<QWidget*>& expected) {
         for (QWidget* next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -496,7 +664,7 @@ TEST_F(TurnsWindowTest, KeyboardAloneAnswersAndHandsTheCoilOver) {
                 << "at " << QApplication::focusWidget()->objectName().toStdString();
         }
     };
-    tabVisits({button("answer"), answerBox(), box("coilDiameter"), box("wireDiameter"),
+    tabVisits({button("answer"), woundBox(), answerBox(), box("coilDiameter"), box("wireDiameter"),
                box("inductance")});
 
     QTest::keyClicks(box("inductance"), "10");
@@ -505,7 +673,8 @@ TEST_F(TurnsWindowTest, KeyboardAloneAnswersAndHandsTheCoilOver) {
     ASSERT_FALSE(n.isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), box("inductance")) << "answering keeps the focus";
 
-    tabVisits({button("answer"), answerBox(), button("apply")});
+    // Each answer, then its button: the one as wound first.
+    tabVisits({button("answer"), woundBox(), button("woundApply"), answerBox(), button("apply")});
     QTest::keyClick(button("apply"), Qt::Key_Space);
     EXPECT_EQ(window.box("Text4")->text(), n);
     const CalculateOutcome calculated =
@@ -550,6 +719,8 @@ TEST_F(TurnsWindowTest, ScreenReaderNamesEveryBoxAndButton) {
          kTexts.inductance.accessibleDescription},
         {button("answer"), QAccessible::Button, kTexts.answer.caption,
          kTexts.answer.accessibleDescription},
+        {button("woundApply"), QAccessible::Button, kWoundTexts.woundApply.caption,
+         kWoundTexts.woundApply.accessibleDescription},
         {button("apply"), QAccessible::Button, kTexts.apply.caption,
          kTexts.apply.accessibleDescription},
     };
@@ -577,6 +748,15 @@ TEST_F(TurnsWindowTest, ScreenReaderNamesEveryBoxAndButton) {
     const int length = answer->textInterface()->characterCount();
     EXPECT_EQ(answer->textInterface()->text(0, length), answerText());
     EXPECT_FALSE(answerText().isEmpty());
+    // The answer as wound likewise, under its own name.
+    QAccessibleInterface* wound = QAccessible::queryAccessibleInterface(woundBox());
+    ASSERT_NE(wound, nullptr);
+    EXPECT_EQ(wound->text(QAccessible::Name), qs(kWoundTexts.woundAnswerName));
+    EXPECT_TRUE(wound->state().readOnly);
+    ASSERT_NE(wound->textInterface(), nullptr);
+    const int woundLength = wound->textInterface()->characterCount();
+    EXPECT_EQ(wound->textInterface()->text(0, woundLength), woundText());
+    EXPECT_FALSE(woundText().isEmpty());
 }
 
 // --- Pixels ----------------------------------------------------------------------------------
