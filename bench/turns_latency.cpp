@@ -6,12 +6,10 @@
 //   turns_latency [clicks]     prints medians and 90th percentiles in milliseconds
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -19,17 +17,13 @@
 
 #include "app/application.h"
 #include "layout/layout.h"
+#include "paint_timing.h"
 #include "window/form1.h"
 #include "window/turns_window.h"
 
 namespace {
 
 constexpr std::array kTargets = {"0.001", "0.5", "10", "1000", "1e6", "1e12", "1e100", "1e300"};
-
-double percentile(std::vector<double> values, int percent) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() * static_cast<std::size_t>(percent) / 100];
-}
 
 // The baseline: a window of the same size with a button and a read-only text box of the same
 // kind, whose click sets the answer's text and nothing else.
@@ -57,41 +51,6 @@ private:
     QPushButton* button_;
     QPlainTextEdit* answer_;
 };
-
-// Notes a paint event of any widget of one window.
-class PaintWatcher : public QObject {
-public:
-    explicit PaintWatcher(const QWidget* window) : window_(window) {}
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const auto* widget = qobject_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Paint && widget && widget->window() == window_) {
-            painted = true;
-        }
-        return false;
-    }
-
-private:
-    const QWidget* window_;
-};
-
-// From the click until the event loop has laid the window out and painted it: what a person
-// waits for after the click.
-template <typename Click>
-double timeClick(const QWidget& window, Click click) {
-    PaintWatcher watcher(&window);
-    QApplication::instance()->installEventFilter(&watcher);
-    QElapsedTimer timer;
-    timer.start();
-    click();
-    while (!watcher.painted) QApplication::processEvents();
-    QApplication::processEvents();  // the paint handled, the frame flushed
-    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-    QApplication::instance()->removeEventFilter(&watcher);
-    return ms;
-}
 
 }  // namespace
 
@@ -125,26 +84,28 @@ int main(int argc, char* argv[]) {
         const char* text = kTargets[static_cast<std::size_t>(i) % kTargets.size()];
         target->setText(QString::fromLatin1(text));  // takes the last answer away
         QApplication::processEvents();
-        window.push_back(timeClick(*turns, [answer] { answer->click(); }));
-        if (!turns->readout()) {
+        window.push_back(bench::timeUntilPainted(*turns, [answer] { answer->click(); }));
+        if (!turns->readout() || window.back() < 0) {
             std::fprintf(stderr, "no answer for %s\n", text);
             return 1;
         }
         bare.clear();
         QApplication::processEvents();
-        baseline.push_back(timeClick(bare, [&bare] { bare.button()->click(); }));
+        baseline.push_back(bench::timeUntilPainted(bare, [&bare] { bare.button()->click(); }));
     }
     for (std::size_t t = 0; t < kTargets.size(); ++t) {
         std::vector<double> ofTarget;
         for (std::size_t i = t; i < window.size(); i += kTargets.size()) {
             ofTarget.push_back(window[i]);
         }
-        std::printf("  target %-6s µH: median %.3f ms\n", kTargets[t], percentile(ofTarget, 50));
+        std::printf("  target %-6s µH: median %.3f ms\n", kTargets[t],
+                    bench::percentile(ofTarget, 50));
     }
     std::printf(
         "求める to the answer painted: median %.3f ms, p90 %.3f ms; bare window: median %.3f ms, "
         "p90 %.3f ms (%d clicks, %s)\n",
-        percentile(window, 50), percentile(window, 90), percentile(baseline, 50),
-        percentile(baseline, 90), clicks, QApplication::platformName().toUtf8().constData());
+        bench::percentile(window, 50), bench::percentile(window, 90),
+        bench::percentile(baseline, 50), bench::percentile(baseline, 90), clicks,
+        QApplication::platformName().toUtf8().constData());
     return 0;
 }
