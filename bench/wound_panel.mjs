@@ -104,6 +104,19 @@ async function fill(page, { coil, wire, turns }) {
   await page.fill('#Text4', turns);
 }
 
+const panelHidden = (page) => page.evaluate(() => document.getElementById('WoundPanel').hidden);
+
+async function closePanel(page) {
+  await page.focus('#WoundCopperDiameter');
+  await page.keyboard.press('Escape');
+  if (!(await panelHidden(page))) throw new Error('Escape left the panel open');
+}
+
+async function openPanel(page) {
+  await page.evaluate(() => { location.hash = 'w=1'; });
+  await page.waitForFunction(() => !document.getElementById('WoundPanel').hidden);
+}
+
 const { server, url } = await startServer();
 const browser = await launchBrowser();
 for (const viewport of [{ width: 1280, height: 800 }, { width: 360, height: 740 }]) {
@@ -112,13 +125,10 @@ for (const viewport of [{ width: 1280, height: 800 }, { width: 360, height: 740 
   await windowPainted(page);
   await page.evaluate(watchKeys);
   const results = new Map();
-  for (const open of [true, false]) {
-    if (!open) {
-      await page.focus('#WoundCopperDiameter');
-      await page.keyboard.press('Escape');
-      if (!(await page.evaluate(() => document.getElementById('WoundPanel').hidden))) throw new Error('the panel is still open');
-    }
-    for (const typing of TYPINGS) {
+  // Each coil with the panel open, then closed (Escape), then the panel opened again (w=1).
+  for (const typing of TYPINGS) {
+    for (const open of [true, false]) {
+      if (!open) await closePanel(page);
       await fill(page, typing);
       const lines = open ? await page.textContent('#WoundFigures p') : '';
       const inPage = await dispatched(page, typing, keystrokes, open);
@@ -126,6 +136,7 @@ for (const viewport of [{ width: 1280, height: 800 }, { width: 360, height: 740 
       if (real.laidOut.length !== keystrokes) throw new Error(`${typing.name}: ${real.laidOut.length} of ${keystrokes} keys typed`);
       results.set(`${typing.name} ${open}`, { inPage, real, lines });
     }
+    await openPanel(page);
   }
   for (const typing of TYPINGS) {
     const [panel, bare] = [true, false].map((open) => results.get(`${typing.name} ${open}`));
