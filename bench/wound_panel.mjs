@@ -8,8 +8,9 @@
 // 1. from an input event dispatched in the page to the panel laid out: the panel's handler plus
 //    the style and layout it causes, everything before the frame is painted;
 // 2. for real keys sent by the browser's input pipeline, from the keydown's time stamp to the
-//    panel laid out (a listener after the panel's forces the layout), and to the next frame
-//    out (an animation frame, then a task);
+//    panel laid out (a listener after the panel's forces the layout; median and longest), and
+//    to the next frame out (an animation frame, then a task): the page's own work is the first,
+//    the browser's frame clock most of the second;
 // 3. from those real keys, how many had their next paint a frame late: 24 ms or more after the
 //    keydown in the Event Timing API's entries (durations in steps of 8 ms, reported from 16 ms
 //    up; a key in headless Chromium waits most of a frame for its paint even where nothing
@@ -24,6 +25,7 @@ const median = (list) => {
   return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
 };
 const ms = (v) => `${v.toFixed(2)} ms`;
+const longest = (list) => Math.max(...list);
 // The coil in the window's three boxes, the box typed into and the character typed at its end.
 const TYPINGS = [
   { name: 'turns 2 and 20', box: 'Text4', coil: '20', wire: '1', turns: '2', key: '0' },
@@ -142,11 +144,12 @@ for (const viewport of [{ width: 1280, height: 800 }, { width: 360, height: 740 
     const [panel, bare] = [true, false].map((open) => results.get(`${typing.name} ${open}`));
     const late = ({ paints }) => {
       const count = paints.filter((duration) => duration >= 24).length;
-      return `${count} of ${keystrokes}${count ? `, longest ${ms(Math.max(...paints))}` : ''}`;
+      return `${count} of ${keystrokes}${count ? `, longest ${ms(longest(paints))}` : ''}`;
     };
     console.log(`${viewport.width} px, ${typing.name}: ` +
       `input to laid out ${ms(median(panel.inPage))} (closed ${ms(median(bare.inPage))}); ` +
-      `real keys, keydown to laid out ${ms(median(panel.real.laidOut))} (closed ${ms(median(bare.real.laidOut))}), ` +
+      `real keys, keydown to laid out ${ms(median(panel.real.laidOut))}, longest ${ms(longest(panel.real.laidOut))} ` +
+      `(closed ${ms(median(bare.real.laidOut))}, ${ms(longest(bare.real.laidOut))}), ` +
       `to the next frame out ${ms(median(panel.real.frameOut))} (closed ${ms(median(bare.real.frameOut))}); ` +
       `paint a frame late (≥ 24 ms): ${late(panel.real)} (closed ${late(bare.real)}) — ` +
       `before the keys: ${panel.lines}`);
