@@ -3,8 +3,8 @@
 //   node bench/wound_panel.mjs [keystrokes]    (after scripts/web --build; run from the repository)
 // For keys typed into the window's turns box (Text4) and coil diameter box (Text1), each
 // alternately adding a character and taking it away with Backspace, at 1280 × 800 and
-// 360 × 740, with the panel open and, as the baseline, the same keys with it closed (then
-// nothing of the page's runs on them):
+// 360 × 740, with the panel open and, as the baseline, the same keys with it closed (its
+// handler then returns at once; the box is typed into and painted all the same):
 // 1. from an input event dispatched in the page to the panel laid out: the panel's handler plus
 //    the style and layout it causes, everything before the frame is painted;
 // 2. for real keys sent by the browser's input pipeline, from the keydown's time stamp to the
