@@ -206,18 +206,20 @@ std::optional<ShortDecimal> readShortMantissa(std::string_view text, std::size_t
     int significantDigits = 0;
     bool anyDigit = false;
     bool seenPoint = false;
-    for (;;) {
-        std::uint64_t digit = 0;
-        if (isAsciiDigit(byteAt(text, d.next))) {
-            digit = static_cast<std::uint64_t>(text[d.next] - '0');
+    const std::size_t size = text.size();
+    while (d.next < size) {
+        // An ASCII digit as the unsigned difference below 10; anything else wraps above it.
+        auto digit = static_cast<std::uint64_t>(static_cast<unsigned char>(text[d.next]) -
+                                                static_cast<unsigned char>('0'));
+        if (digit < 10) {
             d.next += 1;
-        } else if (isFullWidthDigitAt(text, d.next)) {
-            digit = static_cast<std::uint64_t>(text[d.next + 2] - '\x90');
-            d.next += 3;
-        } else if (byteAt(text, d.next) == '.' && !seenPoint) {
+        } else if (text[d.next] == '.' && !seenPoint) {
             seenPoint = true;
             d.next += 1;
             continue;
+        } else if (isFullWidthDigitAt(text, d.next)) {
+            digit = static_cast<std::uint64_t>(text[d.next + 2] - '\x90');
+            d.next += 3;
         } else {
             break;
         }
@@ -294,7 +296,40 @@ bool beginsWithNumber(std::string_view text) {
     return cursor.kind() == Kind::Digit;  // where readMantissa would read its first digit
 }
 
+namespace {
+
+// Whether the whole text is one number in ASCII without blanks ("20", "-0.5", "1.5e-3", "2e"):
+// an optional sign, digits with at most one point (one digit at least), and an optional exponent
+// letter, sign and digits. The cursor below reads such a text to its end, so nothing is left;
+// anything else (blanks, full-width characters, text after the number) goes to the cursor.
+bool isWholeAsciiNumber(std::string_view text) {
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    if (at != end && (*at == '+' || *at == '-')) ++at;
+    bool anyDigit = false;
+    bool seenPoint = false;
+    for (; at != end; ++at) {
+        if (isAsciiDigit(*at)) {
+            anyDigit = true;
+        } else if (*at == '.' && !seenPoint) {
+            seenPoint = true;
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit) return false;
+    if (at != end && (*at == 'E' || *at == 'e' || *at == 'D' || *at == 'd')) {
+        ++at;
+        if (at != end && (*at == '+' || *at == '-')) ++at;
+        while (at != end && isAsciiDigit(*at)) ++at;
+    }
+    return at == end;
+}
+
+}  // namespace
+
 std::string_view textAfterNumber(std::string_view text) {
+    if (isWholeAsciiNumber(text)) return text.substr(text.size());
     Cursor cursor(text);
     const std::string_view start = cursor.rest();
     readSign(cursor);
