@@ -116,24 +116,13 @@ void appendScaled(std::string& out, std::uint64_t lead, std::size_t decimals, bo
     if (!pattern.suffix.empty()) out.append(pattern.suffix);
 }
 
-}  // namespace
-
-bool appendFormattedNumber(std::string& out, double value, const NumberPattern& pattern) {
-    if (!std::isfinite(value)) return false;
-    const double magnitude = std::fabs(value);
-    Scaled scaled;
-    if (const std::optional<std::uint64_t> direct = directlyRounded(magnitude, pattern.decimals)) {
-        scaled.lead = *direct;
-    } else {
-        scaled = scaledRounded(decimalDigits(magnitude), pattern.decimals);
-    }
-    if (scaled.zeros == 0 && static_cast<std::size_t>(pattern.decimals) <= kMostDigits) {
-        appendScaled(out, scaled.lead, static_cast<std::size_t>(pattern.decimals),
-                     std::signbit(value), pattern);
-        return true;
-    }
+// The text of any scaled number, in parts: long runs of zeros (values far beyond 15 digits,
+// or far more decimals than a buffer holds) are appended without a buffer of their size. Out
+// of line, so that the common case above keeps a small frame.
+[[gnu::noinline]] void appendScaledInParts(std::string& out, const Scaled& scaled, bool negative,
+                                           const NumberPattern& pattern) {
     const Parts parts = partsOf(scaled, static_cast<std::size_t>(pattern.decimals));
-    const bool showsMinus = std::signbit(value) && (parts.integerLead != 0 || parts.fraction != 0);
+    const bool showsMinus = negative && (parts.integerLead != 0 || parts.fraction != 0);
     // Everything but the pattern's texts and long runs of zeros goes through `text`: a minus,
     // 20 digits, the point, up to kZerosInText zeros and 20 digits.
     constexpr std::size_t kZerosInText = 16;
@@ -166,6 +155,25 @@ bool appendFormattedNumber(std::string& out, double value, const NumberPattern& 
     }
     appendText();
     if (!pattern.suffix.empty()) out.append(pattern.suffix);
+}
+
+}  // namespace
+
+bool appendFormattedNumber(std::string& out, double value, const NumberPattern& pattern) {
+    if (!std::isfinite(value)) return false;
+    const double magnitude = std::fabs(value);
+    Scaled scaled;
+    if (const std::optional<std::uint64_t> direct = directlyRounded(magnitude, pattern.decimals)) {
+        scaled.lead = *direct;
+    } else {
+        scaled = scaledRounded(decimalDigits(magnitude), pattern.decimals);
+    }
+    if (scaled.zeros == 0 && static_cast<std::size_t>(pattern.decimals) <= kMostDigits) {
+        appendScaled(out, scaled.lead, static_cast<std::size_t>(pattern.decimals),
+                     std::signbit(value), pattern);
+    } else {
+        appendScaledInParts(out, scaled, std::signbit(value), pattern);
+    }
     return true;
 }
 

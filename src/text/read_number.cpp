@@ -154,8 +154,9 @@ std::optional<double> toMagnitude(const Mantissa& m, std::int64_t exponent) {
     return value;
 }
 
-// The general reader: any text, token by token.
-double readAnyNumber(std::string_view text) {
+// The general reader: any text, token by token. Out of line, so that readNumber's common case
+// keeps a small frame.
+[[gnu::noinline]] double readAnyNumber(std::string_view text) {
     Cursor cursor(text);
     const bool negative = readSign(cursor);
     const Mantissa mantissa = readMantissa(cursor);
@@ -326,10 +327,8 @@ bool isWholeAsciiNumber(std::string_view text) {
     return at == end;
 }
 
-}  // namespace
-
-std::string_view textAfterNumber(std::string_view text) {
-    if (isWholeAsciiNumber(text)) return text.substr(text.size());
+// textAfterNumber for any text, token by token; out of line, as readAnyNumber.
+[[gnu::noinline]] std::string_view textAfterAnyNumber(std::string_view text) {
     Cursor cursor(text);
     const std::string_view start = cursor.rest();
     readSign(cursor);
@@ -337,6 +336,13 @@ std::string_view textAfterNumber(std::string_view text) {
     if (mantissa.significant.empty() && !beginsWithNumber(text)) return start;
     readExponent(cursor);
     return cursor.rest();
+}
+
+}  // namespace
+
+std::string_view textAfterNumber(std::string_view text) {
+    if (isWholeAsciiNumber(text)) return text.substr(text.size());
+    return textAfterAnyNumber(text);
 }
 
 }  // namespace aircoil
