@@ -174,9 +174,8 @@ LineFields splitFields(std::string_view line, std::string& unquoted) {
         }
         for (std::size_t from = 0;; from = end + 1, end = line.find(separator, from)) {
             if (fields.count < LineFields::kMostFields) {
-                fields.texts[fields.count] = line.substr(from, end == std::string_view::npos
-                                                                   ? std::string_view::npos
-                                                                   : end - from);
+                fields.texts[fields.count] = line.substr(
+                    from, end == std::string_view::npos ? std::string_view::npos : end - from);
             }
             ++fields.count;
             if (end == std::string_view::npos) return fields;

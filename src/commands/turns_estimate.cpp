@@ -60,7 +60,8 @@ double logRatioAt(const Curve& curve, double logValue) {
     // target: targets come in any order, and a mispredicted branch costs more than the step.
     std::size_t above = 0;
     for (std::size_t step = 64; step > 0; step /= 2) {
-        const bool notAbove = above + step <= kNodes && curve.logValue[above + step - 1] <= logValue;
+        const bool notAbove =
+            above + step <= kNodes && curve.logValue[above + step - 1] <= logValue;
         above += notAbove ? step : 0;
     }
     if (above == 0) {

@@ -86,7 +86,8 @@ void appendWholeNumber(std::string& out, double whole) {
     if (whole < 0x1p53) {  // every digit from an integer: the common case, and fast
         std::array<char, kMostDigits> digits;
         char* const end = digits.data() + digits.size();
-        const char* const first = writeDigitsBefore(end, static_cast<std::uint64_t>(static_cast<std::int64_t>(whole)));
+        const char* const first =
+            writeDigitsBefore(end, static_cast<std::uint64_t>(static_cast<std::int64_t>(whole)));
         out.append(first, static_cast<std::size_t>(end - first));
         return;
     }

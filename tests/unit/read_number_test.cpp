@@ -165,18 +165,16 @@ TEST_P(TextAfterNumberTable, LeavesWhatTheReaderDoesNotRead) {
 // check takes the answer is the general reader's.
 INSTANTIATE_TEST_SUITE_P(
     Edges, TextAfterNumberTable,
-    testing::Values(AfterCase{"number", "20", ""}, AfterCase{"signed_fraction", "-.5", ""},
-                    AfterCase{"exponent", "1.5e-3", ""}, AfterCase{"letter_d", "1d3", ""},
-                    AfterCase{"exponent_letter_alone", "1e", ""},
-                    AfterCase{"exponent_sign_alone", "1e+", ""},
-                    AfterCase{"two_exponent_signs", "1e+-5", "-5"},
-                    AfterCase{"second_point", "1.2.3", ".3"}, AfterCase{"zeros", "00", ""},
-                    AfterCase{"unit", "20mm", "mm"}, AfterCase{"after_exponent", "1e5x", "x"},
-                    AfterCase{"sign_alone", "+", "+"}, AfterCase{"point_alone", ".", "."},
-                    AfterCase{"exponent_without_digits", "e5", "e5"},
-                    AfterCase{"point_then_exponent", ".e1", ".e1"}, AfterCase{"empty", "", ""},
-                    AfterCase{"blank_inside", "1 2mm", "mm"},
-                    AfterCase{"full_width", "２０ｍｍ", "ｍｍ"}),
+    testing::Values(
+        AfterCase{"number", "20", ""}, AfterCase{"signed_fraction", "-.5", ""},
+        AfterCase{"exponent", "1.5e-3", ""}, AfterCase{"letter_d", "1d3", ""},
+        AfterCase{"exponent_letter_alone", "1e", ""}, AfterCase{"exponent_sign_alone", "1e+", ""},
+        AfterCase{"two_exponent_signs", "1e+-5", "-5"}, AfterCase{"second_point", "1.2.3", ".3"},
+        AfterCase{"zeros", "00", ""}, AfterCase{"unit", "20mm", "mm"},
+        AfterCase{"after_exponent", "1e5x", "x"}, AfterCase{"sign_alone", "+", "+"},
+        AfterCase{"point_alone", ".", "."}, AfterCase{"exponent_without_digits", "e5", "e5"},
+        AfterCase{"point_then_exponent", ".e1", ".e1"}, AfterCase{"empty", "", ""},
+        AfterCase{"blank_inside", "1 2mm", "mm"}, AfterCase{"full_width", "２０ｍｍ", "ｍｍ"}),
     CaseName());
 
 // A text without blanks may take the quick check; the same text with a blank after it never
