@@ -7,8 +7,8 @@
 # program's share of the floor's throughput); then, with --callgrind, the instructions per line
 # of each over the first 100,000 lines (independent of the machine's load).
 # Usage: bench/batch_before_after.sh BEFORE-BINARY [lines (1000000)] [rounds (7)] [--callgrind]
-# The file is bench/batch_list.sh's: diameters with a few decimals and a target from 0.01 to
-# 1000 uH on each line.
+# The file timed is bench/batch_list.sh's: diameters with a few decimals and a target from 0.01
+# to 1000 uH on each line; a second file of other lines is compared but not timed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 before=$(realpath "$1") lines=${2:-1000000} rounds=${3:-7} callgrind=${4:-}
@@ -24,21 +24,54 @@ awk -v n="$lines" 'BEGIN { srand(1); for (i = 0; i < n; i++) {
   coil = 1 + rand() * 99; wire = 0.1 + rand() * 1.9
   printf "%.4g\t%.3g\t%.4g\n", coil, wire, exp(log(10) * (-2 + 5 * rand())) } }' >"$work/targets.tsv"
 
-for form in "" --tsv; do
-  for side in before now; do
-    program=$before
-    [ "$side" = now ] && program=$now
-    set +e
-    # shellcheck disable=SC2086  # the form is one word or none
-    "$program" turns $form <"$work/targets.tsv" >"$work/$side.out" 2>"$work/$side.err"
-    echo $? >"$work/$side.status"
-    set -e
+# Lines the file above does not hold, for the paths it does not reach: a header; coils and
+# targets of every size (targets from 1e-300 to 1e300 uH, diameters from 1e-3 to 1e3 mm, and
+# beyond); exact hits (targets that are the inductance of whole turns, from `calc --tsv` of the
+# build before); units and other text after a number, full-width digits, quoted, semicolon and
+# comma fields, CR LF endings; and refused lines (zero, negative, too few or too many fields).
+awk -v n=20000 'BEGIN { srand(3); for (i = 0; i < n; i++)
+  printf "%.4g\t%.3g\t%d\n", 1 + rand() * 99, 0.1 + rand() * 1.9, 1 + int(rand() * 2000) }' \
+  >"$work/coils.tsv"
+{
+  printf 'coil diameter\twire diameter\ttarget\n'
+  awk -v n=100000 'BEGIN { srand(2); split("0 -5 x", refused, " "); for (i = 0; i < n; i++) {
+    coil = 1 + rand() * 99; wire = 0.1 + rand() * 1.9; target = exp(log(10) * (-2 + 5 * rand()))
+    k = i % 16
+    if (k < 5) printf "%.6g\t%.6g\t%.6g\n", exp(log(10) * (-3 + 6 * rand())),
+                       exp(log(10) * (-3 + 6 * rand())), exp(log(10) * (-300 + 600 * rand()))
+    else if (k == 5) printf "%.3g\t%.3g\t%.3g\n", exp(log(10) * (-150 + 300 * rand())),
+                            exp(log(10) * (-150 + 300 * rand())), exp(log(10) * (-300 + 600 * rand()))
+    else if (k == 6) printf "%.4gmm\t%.3g mm\t%.4guH\n", coil, wire, target
+    else if (k == 7) printf "%.4gcm\tabc\t%.4g nH\n", coil, target
+    else if (k == 8) printf "\"%.4g\";%d,%d;\"%.4g\"\n", coil, int(wire), int(rand() * 10), target
+    else if (k == 9) printf "%.4g,%.3g,%.4g\r\n", coil, wire, target
+    else if (k == 10) printf "%.4g\t%.3g\t%s\n", coil, wire, refused[1 + int(rand() * 3)]
+    else if (k == 11) printf "%.4g\t%.3g\n", coil, wire
+    else if (k == 12) printf "%.4g\t%.3g\t%.4g\t1\n", coil, wire, target
+    else if (k == 13) printf "\n"
+    else if (k == 14) printf "\357\274\222\357\274\220\t%.3g\t1e%d\n", wire, int(rand() * 40) - 20
+    else printf "%.4g\t%.3g\t%.4g\n", coil, wire, target * 1e6 } }'
+  # shellcheck disable=SC2094  # the coils are only read, by both
+  "$before" calc --tsv <"$work/coils.tsv" | paste "$work/coils.tsv" - | awk -F'\t' '{ printf "%s\t%s\t%s\n", $1, $2, $5 }'
+} >"$work/varied.tsv"
+
+for file in targets varied; do
+  for form in "" --tsv; do
+    for side in before now; do
+      program=$before
+      [ "$side" = now ] && program=$now
+      set +e
+      # shellcheck disable=SC2086  # the form is one word or none
+      "$program" turns $form <"$work/$file.tsv" >"$work/$side.out" 2>"$work/$side.err"
+      echo $? >"$work/$side.status"
+      set -e
+    done
+    for part in out err status; do
+      cmp -s "$work/before.$part" "$work/now.$part" ||
+        { echo "turns $form, $file.tsv: the $part differs from the build before" >&2; exit 1; }
+    done
+    echo "turns ${form:-(plain)}, $file.tsv: $(wc -l <"$work/now.out") lines, $(wc -l <"$work/now.err") errors, status $(cat "$work/now.status"): output, errors and status byte-identical"
   done
-  for part in out err status; do
-    cmp -s "$work/before.$part" "$work/now.$part" ||
-      { echo "turns $form: the $part differs from the build before" >&2; exit 1; }
-  done
-  echo "turns ${form:-(plain)}: $(wc -l <"$work/now.out") lines, output, errors and status byte-identical"
 done
 
 echo "round,before,before_tsv,now,now_tsv,floor" >"$work/cpu.csv"

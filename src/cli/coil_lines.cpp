@@ -161,6 +161,26 @@ std::optional<std::string> answerLine(const LineReader::Line& line, std::uint64_
 LineFields splitFields(std::string_view line, std::string& unquoted) {
     LineFields fields;
     if (line.empty()) return fields;
+    if (line.find(kQuote) == std::string_view::npos) {
+        // Without quotes every separator splits and every field is its text: the line is split
+        // where forEachField would split it, without looking for quotes field by field.
+        unquoted.clear();
+        std::size_t end = line.find('\t');
+        char separator = '\t';
+        if (end == std::string_view::npos) {
+            end = line.find(';');
+            separator = end == std::string_view::npos ? ',' : ';';
+            if (end == std::string_view::npos) end = line.find(',');
+        }
+        for (std::size_t from = 0;; from = end + 1, end = line.find(separator, from)) {
+            if (fields.count < LineFields::kMostFields) {
+                fields.texts[fields.count] = line.substr(
+                    from, end == std::string_view::npos ? std::string_view::npos : end - from);
+            }
+            ++fields.count;
+            if (end == std::string_view::npos) return fields;
+        }
+    }
     forEachField(line, unquoted, [&fields](std::string_view text) {
         if (fields.count < LineFields::kMostFields) fields.texts[fields.count] = text;
         ++fields.count;

@@ -1,6 +1,5 @@
 #include "commands/calculate_command.h"
 
-#include "model/coil_model.h"
 #include "text/format_number.h"
 #include "text/read_number.h"
 
@@ -14,13 +13,6 @@ std::optional<CoilValues> calculateCoil(const CoilTexts& coil) {
     if (!(wireDiameter > 0.0) || !(coilDiameter > 0.0) || !(turns > 0.0)) return std::nullopt;
 
     return closeWoundCoil(coilDiameter, wireDiameter, turns);
-}
-
-std::optional<CoilValues> closeWoundCoil(double coilDiameter, double wireDiameter, double turns) {
-    const double length = turns * wireDiameter;  // close-wound: turn against turn
-    const std::optional<CoilResult> result = evaluateCoil(turns, length, coilDiameter);
-    if (!result) return std::nullopt;
-    return CoilValues{.length = length, .microhenries = result->microhenries};
 }
 
 CalculateOutcome CalculateCommand(const CoilTexts& coil) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "commands/coil_texts.h"
+#include "model/coil_model.h"
 
 namespace aircoil {
 
@@ -34,7 +35,14 @@ std::optional<CoilValues> calculateCoil(const CoilTexts& coil);
 // with these turns, that length and the coil diameter. No value where the model has none; the
 // inputs are not checked (calculateCoil and solveTurns check them first). Everything that
 // computes the inductance of a number of turns calls this, so that all give the same double.
-std::optional<CoilValues> closeWoundCoil(double coilDiameter, double wireDiameter, double turns);
+// Inline: a search for turns calls it several times per answer.
+inline std::optional<CoilValues> closeWoundCoil(double coilDiameter, double wireDiameter,
+                                                double turns) {
+    const double length = turns * wireDiameter;  // close-wound: turn against turn
+    const std::optional<CoilResult> result = evaluateCoil(turns, length, coilDiameter);
+    if (!result) return std::nullopt;
+    return CoilValues{.length = length, .microhenries = result->microhenries};
+}
 
 // Reads the wire diameter, the coil diameter and the turns (in that order), derives the length
 // of a close-wound coil (turns × wire diameter) and its inductance.

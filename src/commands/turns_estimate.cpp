@@ -1,6 +1,5 @@
 #include "commands/turns_estimate.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -56,9 +55,15 @@ const ReferenceCurves& referenceCurves() {
 // ln L (whose derivative is 1 / slope) between the nodes around it, the end nodes' tangents
 // outside them.
 double logRatioAt(const Curve& curve, double logValue) {
-    const auto above = static_cast<std::size_t>(
-        std::upper_bound(curve.logValue.begin(), curve.logValue.end(), logValue) -
-        curve.logValue.begin());
+    // The first node above `logValue` (as std::upper_bound finds it in the rising nodes), by
+    // halving steps whose outcome only adds to the index, without a branch that depends on the
+    // target: targets come in any order, and a mispredicted branch costs more than the step.
+    std::size_t above = 0;
+    for (std::size_t step = 64; step > 0; step /= 2) {
+        const bool notAbove =
+            above + step <= kNodes && curve.logValue[above + step - 1] <= logValue;
+        above += notAbove ? step : 0;
+    }
     if (above == 0) {
         return curve.logU[0] + (logValue - curve.logValue[0]) * curve.inverseSlope[0];
     }

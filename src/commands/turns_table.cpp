@@ -1,12 +1,12 @@
 #include "commands/turns_table.h"
 
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <optional>
 
 #include "commands/search_table.h"
 #include "text/decimal_digits.h"
+#include "text/digit_text.h"
 #include "text/format_number.h"
 
 namespace aircoil {
@@ -84,10 +84,11 @@ void appendTurnsRowText(std::string& out, const TurnsAnswer& answer) {
 
 void appendWholeNumber(std::string& out, double whole) {
     if (whole < 0x1p53) {  // every digit from an integer: the common case, and fast
-        std::array<char, 20> digits;
-        const char* const end =
-            std::to_chars(digits.begin(), digits.end(), static_cast<std::uint64_t>(whole)).ptr;
-        out.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
+        std::array<char, kMostDigits> digits;
+        char* const end = digits.data() + digits.size();
+        const char* const first =
+            writeDigitsBefore(end, static_cast<std::uint64_t>(static_cast<std::int64_t>(whole)));
+        out.append(first, static_cast<std::size_t>(end - first));
         return;
     }
     appendWholeDigits(out, whole);

@@ -4,8 +4,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+
+#include "text/digit_text.h"
 
 // The digits come from fmt's own generators, internal interfaces of fmt checked with fmt 9.1:
 // the shortest decimal from its Dragonbox (fmt::detail::dragonbox::to_decimal returning
@@ -165,98 +167,68 @@ RoundedDecimal decimalDigits(double magnitude) {
     return rounded;
 }
 
-namespace {
-
-// "00" to "99", for writing digits two at a time.
-constexpr std::array<char, 200> kDigitPairs = [] {
-    std::array<char, 200> pairs{};
-    for (std::size_t i = 0; i < 100; ++i) {
-        pairs[2 * i] = static_cast<char>('0' + i / 10);
-        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-}();
-
-// The decimal digits of `number` (at most 17 of them: a shortest decimal's significand) at the
-// start of `text`; answers their count. Two digits at a time from the end, as std::to_chars
-// does, but with the count found by comparisons with powers of ten instead of a loop of
-// divisions, since a significand is always below 10^17.
-int writeSignificand(std::uint64_t number, std::array<char, 20>& text) {
-    int count = 1;
-    while (count < 20 && number >= kPowersOfTen[static_cast<std::size_t>(count)]) ++count;
-    auto at = static_cast<std::size_t>(count);
-    while (number >= 100) {
-        const std::size_t pair = 2 * static_cast<std::size_t>(number % 100);
-        number /= 100;
-        text[--at] = kDigitPairs[pair + 1];
-        text[--at] = kDigitPairs[pair];
-    }
-    if (number >= 10) {
-        const std::size_t pair = 2 * static_cast<std::size_t>(number);
-        text[--at] = kDigitPairs[pair + 1];
-        text[--at] = kDigitPairs[pair];
-    } else {
-        text[--at] = static_cast<char>('0' + number);
-    }
-    return count;
-}
-
-}  // namespace
-
 void appendShortestDecimal(std::string& out, double value) {
     if (!std::isfinite(value) || value == 0.0) {  // "inf", "nan", "0", "-0": as fmt writes them
         fmt::format_to(std::back_inserter(out), FMT_COMPILE("{}"), value);
         return;
     }
+    // The text is laid out around its digits, which end at `digitsEnd`: before them room for a
+    // minus, "0.000" and the digits themselves, after them for up to 15 zeros, "e+308" or the
+    // move of the fraction's digits.
+    std::array<char, 56> text;
+    char* const digitsEnd = text.data() + 32;
+    char* first = nullptr;
+    char* last = digitsEnd;
+    const double magnitude = std::fabs(value);
     // A whole number below 2^53 is its own shortest decimal, all its digits in fixed notation
     // (no other decimal of as few digits lies within half a unit in its last place, which is
     // at most one): written as an integer, without the digit search. Whole turns are such.
-    if (const double magnitude = std::fabs(value);
-        magnitude < 0x1p53 && magnitude == std::floor(magnitude)) {
-        if (value < 0) out += '-';
-        std::array<char, 20> whole;
-        const char* const end =
-            std::to_chars(whole.begin(), whole.end(), static_cast<std::uint64_t>(magnitude)).ptr;
-        out.append(whole.data(), static_cast<std::size_t>(end - whole.data()));
-        return;
+    // Below 2^53 the conversion truncates exactly, so it is the number itself only when whole.
+    if (magnitude < 0x1p53) {
+        if (const auto whole = static_cast<std::int64_t>(magnitude);
+            static_cast<double>(whole) == magnitude) {
+            first = writeDigitsBefore(digitsEnd, static_cast<std::uint64_t>(whole));
+            if (value < 0) *--first = '-';
+            out.append(first, static_cast<std::size_t>(last - first));
+            return;
+        }
     }
-    const ShortestDecimal shortest = fmt::detail::dragonbox::to_decimal(std::fabs(value));
-    std::array<char, 20> digitText;
-    const int size = writeSignificand(shortest.significand, digitText);
-    const std::string_view digits(digitText.data(), static_cast<std::size_t>(size));
+    const ShortestDecimal shortest = fmt::detail::dragonbox::to_decimal(magnitude);
+    first = writeDigitsBefore(digitsEnd, shortest.significand);
+    const auto size = static_cast<int>(digitsEnd - first);
     // Fixed notation for a first digit from 10^-4 up to 10^15, as fmt chooses.
     const int firstDigitExponent = shortest.exponent + size - 1;
-    std::array<char, 32> text;  // the longest: "-2.2250738585072014e-308"
-    char* next = text.data();
-    if (std::signbit(value)) *next++ = '-';
-    const auto put = [&next](std::string_view part) {
-        next = std::copy(part.begin(), part.end(), next);
-    };
-    if (firstDigitExponent < -4 || firstDigitExponent >= 16) {
-        *next++ = digits[0];
-        if (size > 1) {
-            *next++ = '.';
-            put(digits.substr(1));
+    if (firstDigitExponent < -4 || firstDigitExponent >= 16) {  // 1234e-10 -> 1.234e-07
+        if (size > 1) {  // the first digit one place to the left, the point after it
+            first[-1] = first[0];
+            first[0] = '.';
+            --first;
         }
-        *next++ = 'e';
-        *next++ = firstDigitExponent < 0 ? '-' : '+';
-        const int exponent = std::abs(firstDigitExponent);
-        if (exponent < 10) *next++ = '0';
-        next = std::to_chars(next, text.end(), exponent).ptr;
+        *last++ = 'e';
+        *last++ = firstDigitExponent < 0 ? '-' : '+';
+        int exponent = std::abs(firstDigitExponent);  // at least two digits, at most three
+        if (exponent >= 100) {
+            *last++ = static_cast<char>('0' + exponent / 100);
+            exponent %= 100;
+        }
+        *last++ = kDigitPairs[2 * static_cast<std::size_t>(exponent)];
+        *last++ = kDigitPairs[2 * static_cast<std::size_t>(exponent) + 1];
     } else if (shortest.exponent >= 0) {  // 1234e5 -> 123400000
-        put(digits);
-        next = std::fill_n(next, shortest.exponent, '0');
+        last = std::fill_n(last, shortest.exponent, '0');
     } else if (const int integerDigits = size + shortest.exponent; integerDigits > 0) {
-        put(digits.substr(0, static_cast<std::size_t>(integerDigits)));  // 1234e-2 -> 12.34
-        *next++ = '.';
-        put(digits.substr(static_cast<std::size_t>(integerDigits)));
+        // 1234e-2 -> 12.34: the fraction's digits (at most 17) one place to the right, the
+        // point before them; a move of a known size, which takes no loop.
+        char* const fraction = first + integerDigits;
+        std::memmove(fraction + 1, fraction, kMostDigits);
+        *fraction = '.';
+        ++last;
     } else {  // 1234e-6 -> 0.001234
-        *next++ = '0';
-        *next++ = '.';
-        next = std::fill_n(next, -integerDigits, '0');
-        put(digits);
+        for (int i = 0; i < -integerDigits; ++i) *--first = '0';
+        *--first = '.';
+        *--first = '0';
     }
-    out.append(text.data(), static_cast<std::size_t>(next - text.data()));
+    if (std::signbit(value)) *--first = '-';
+    out.append(first, static_cast<std::size_t>(last - first));
 }
 
 }  // namespace aircoil

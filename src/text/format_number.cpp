@@ -4,8 +4,11 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "text/decimal_digits.h"
+#include "text/digit_text.h"
 
 namespace aircoil {
 namespace {
@@ -35,14 +38,18 @@ Scaled scaledRounded(const RoundedDecimal& decimal, int decimals) {
 // give its nearest whole number; below 2^52 the fraction y − ⌊y⌋ is exact, and a distance of
 // 6e-15 · y from 0.5 covers both bounds. Near a half, or for larger y, the digits decide.
 std::optional<std::uint64_t> directlyRounded(double magnitude, int decimals) {
-    constexpr int kExactPowers = 22;  // 10^22 is the largest power of ten a double holds exactly
-    if (decimals > kExactPowers) return std::nullopt;
-    double power = 1.0;
-    for (int i = 0; i < decimals; ++i) power *= 10.0;
-    const double y = magnitude * power;
+    // 10^0 to 10^22, every power of ten a double holds exactly.
+    static constexpr std::array<double, 23> kExactPowers = {
+        1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (decimals < 0 || static_cast<std::size_t>(decimals) >= kExactPowers.size()) {
+        return std::nullopt;
+    }
+    const double y = magnitude * kExactPowers[static_cast<std::size_t>(decimals)];
     if (!(y < 0x1p52)) return std::nullopt;
-    const double whole = std::floor(y);
-    const double fraction = y - whole;
+    // y >= 0 and below 2^52: the conversion truncates, which is ⌊y⌋, and exactly.
+    const auto whole = static_cast<std::int64_t>(y);
+    const double fraction = y - static_cast<double>(whole);
     if (!(std::fabs(fraction - 0.5) > 6e-15 * y)) return std::nullopt;
     return static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
 }
@@ -80,19 +87,42 @@ Parts partsOf(const Scaled& scaled, std::size_t decimals) {
     return parts;
 }
 
-}  // namespace
-
-bool appendFormattedNumber(std::string& out, double value, const NumberPattern& pattern) {
-    if (!std::isfinite(value)) return false;
-    const double magnitude = std::fabs(value);
-    Scaled scaled;
-    if (const std::optional<std::uint64_t> direct = directlyRounded(magnitude, pattern.decimals)) {
-        scaled.lead = *direct;
-    } else {
-        scaled = scaledRounded(decimalDigits(magnitude), pattern.decimals);
+// The text of a scaled number without zeros after its digits, `lead` at `decimals` places
+// (at most kMostDigits), laid out in one buffer: the digits of `lead` with zeros in front of
+// them up to the places of the fraction, the fraction moved one place to the right for the
+// point, its zeros at its end dropped. The same text as the general path below.
+void appendScaled(std::string& out, std::uint64_t lead, std::size_t decimals, bool negative,
+                  const NumberPattern& pattern) {
+    // kMostDigits digits, or a minus and "." before the fraction's places; after them room
+    // for the fraction's move, which always moves kMostDigits bytes (a move of a known size
+    // takes no loop).
+    std::array<char, 2 * kMostDigits + 4> text;
+    char* const fraction = text.data() + kMostDigits + 2;  // where the fraction's places begin
+    char* const end = fraction + decimals;
+    char* first = fraction;
+    char* last = fraction + 1;  // a value that rounds to zero: the point alone, no minus
+    if (lead != 0) {
+        first = writeDigitsBefore(end, lead);
+        while (first > fraction) *--first = '0';
+        last = end;
+        while (last > fraction && last[-1] == '0') --last;
+        std::memmove(fraction + 1, fraction, kMostDigits);
+        ++last;
+        if (negative) *--first = '-';
     }
+    *fraction = '.';
+    if (!pattern.prefix.empty()) out.append(pattern.prefix);
+    out.append(first, static_cast<std::size_t>(last - first));
+    if (!pattern.suffix.empty()) out.append(pattern.suffix);
+}
+
+// The text of any scaled number, in parts: long runs of zeros (values far beyond 15 digits,
+// or far more decimals than a buffer holds) are appended without a buffer of their size. Out
+// of line, so that the common case above keeps a small frame.
+[[gnu::noinline]] void appendScaledInParts(std::string& out, const Scaled& scaled, bool negative,
+                                           const NumberPattern& pattern) {
     const Parts parts = partsOf(scaled, static_cast<std::size_t>(pattern.decimals));
-    const bool showsMinus = std::signbit(value) && (parts.integerLead != 0 || parts.fraction != 0);
+    const bool showsMinus = negative && (parts.integerLead != 0 || parts.fraction != 0);
     // Everything but the pattern's texts and long runs of zeros goes through `text`: a minus,
     // 20 digits, the point, up to kZerosInText zeros and 20 digits.
     constexpr std::size_t kZerosInText = 16;
@@ -125,6 +155,25 @@ bool appendFormattedNumber(std::string& out, double value, const NumberPattern& 
     }
     appendText();
     if (!pattern.suffix.empty()) out.append(pattern.suffix);
+}
+
+}  // namespace
+
+bool appendFormattedNumber(std::string& out, double value, const NumberPattern& pattern) {
+    if (!std::isfinite(value)) return false;
+    const double magnitude = std::fabs(value);
+    Scaled scaled;
+    if (const std::optional<std::uint64_t> direct = directlyRounded(magnitude, pattern.decimals)) {
+        scaled.lead = *direct;
+    } else {
+        scaled = scaledRounded(decimalDigits(magnitude), pattern.decimals);
+    }
+    if (scaled.zeros == 0 && static_cast<std::size_t>(pattern.decimals) <= kMostDigits) {
+        appendScaled(out, scaled.lead, static_cast<std::size_t>(pattern.decimals),
+                     std::signbit(value), pattern);
+    } else {
+        appendScaledInParts(out, scaled, std::signbit(value), pattern);
+    }
     return true;
 }
 

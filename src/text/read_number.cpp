@@ -154,8 +154,9 @@ std::optional<double> toMagnitude(const Mantissa& m, std::int64_t exponent) {
     return value;
 }
 
-// The general reader: any text, token by token.
-double readAnyNumber(std::string_view text) {
+// The general reader: any text, token by token. Out of line, so that readNumber's common case
+// keeps a small frame.
+[[gnu::noinline]] double readAnyNumber(std::string_view text) {
     Cursor cursor(text);
     const bool negative = readSign(cursor);
     const Mantissa mantissa = readMantissa(cursor);
@@ -206,18 +207,20 @@ std::optional<ShortDecimal> readShortMantissa(std::string_view text, std::size_t
     int significantDigits = 0;
     bool anyDigit = false;
     bool seenPoint = false;
-    for (;;) {
-        std::uint64_t digit = 0;
-        if (isAsciiDigit(byteAt(text, d.next))) {
-            digit = static_cast<std::uint64_t>(text[d.next] - '0');
+    const std::size_t size = text.size();
+    while (d.next < size) {
+        // An ASCII digit as the unsigned difference below 10; anything else wraps above it.
+        auto digit = static_cast<std::uint64_t>(static_cast<unsigned char>(text[d.next]) -
+                                                static_cast<unsigned char>('0'));
+        if (digit < 10) {
             d.next += 1;
-        } else if (isFullWidthDigitAt(text, d.next)) {
-            digit = static_cast<std::uint64_t>(text[d.next + 2] - '\x90');
-            d.next += 3;
-        } else if (byteAt(text, d.next) == '.' && !seenPoint) {
+        } else if (text[d.next] == '.' && !seenPoint) {
             seenPoint = true;
             d.next += 1;
             continue;
+        } else if (isFullWidthDigitAt(text, d.next)) {
+            digit = static_cast<std::uint64_t>(text[d.next + 2] - '\x90');
+            d.next += 3;
         } else {
             break;
         }
@@ -294,7 +297,38 @@ bool beginsWithNumber(std::string_view text) {
     return cursor.kind() == Kind::Digit;  // where readMantissa would read its first digit
 }
 
-std::string_view textAfterNumber(std::string_view text) {
+namespace {
+
+// Whether the whole text is one number in ASCII without blanks ("20", "-0.5", "1.5e-3", "2e"):
+// an optional sign, digits with at most one point (one digit at least), and an optional exponent
+// letter, sign and digits. The cursor below reads such a text to its end, so nothing is left;
+// anything else (blanks, full-width characters, text after the number) goes to the cursor.
+bool isWholeAsciiNumber(std::string_view text) {
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    if (at != end && (*at == '+' || *at == '-')) ++at;
+    bool anyDigit = false;
+    bool seenPoint = false;
+    for (; at != end; ++at) {
+        if (isAsciiDigit(*at)) {
+            anyDigit = true;
+        } else if (*at == '.' && !seenPoint) {
+            seenPoint = true;
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit) return false;
+    if (at != end && (*at == 'E' || *at == 'e' || *at == 'D' || *at == 'd')) {
+        ++at;
+        if (at != end && (*at == '+' || *at == '-')) ++at;
+        while (at != end && isAsciiDigit(*at)) ++at;
+    }
+    return at == end;
+}
+
+// textAfterNumber for any text, token by token; out of line, as readAnyNumber.
+[[gnu::noinline]] std::string_view textAfterAnyNumber(std::string_view text) {
     Cursor cursor(text);
     const std::string_view start = cursor.rest();
     readSign(cursor);
@@ -302,6 +336,13 @@ std::string_view textAfterNumber(std::string_view text) {
     if (mantissa.significant.empty() && !beginsWithNumber(text)) return start;
     readExponent(cursor);
     return cursor.rest();
+}
+
+}  // namespace
+
+std::string_view textAfterNumber(std::string_view text) {
+    if (isWholeAsciiNumber(text)) return text.substr(text.size());
+    return textAfterAnyNumber(text);
 }
 
 }  // namespace aircoil

@@ -172,6 +172,22 @@ TEST(FormatNumber, FollowsTheRuleForAnyValue) {
     }
 }
 
+// Scaled numbers of up to 20 decimals are laid out in one buffer, others digit group by digit
+// group: every count of decimals on either side of that, against the rule.
+TEST(FormatNumber, FollowsTheRuleAtEveryCountOfDecimals) {
+    std::mt19937_64 random(31);
+    std::uniform_real_distribution<double> exponent(-26.0, 20.0);
+    for (int decimals = 0; decimals <= 24; ++decimals) {
+        const NumberPattern pattern{.prefix = "<", .suffix = " T", .decimals = decimals};
+        for (int i = 0; i < 4000; ++i) {
+            double value = std::pow(10.0, exponent(random));
+            if (i % 2 == 1) value = -value;
+            ASSERT_EQ(formatNumber(value, pattern), byTheRule(value, pattern))
+                << decimals << " decimals, " << std::hexfloat << value;
+        }
+    }
+}
+
 struct PatternCase {
     const char* name;
     const char* text;

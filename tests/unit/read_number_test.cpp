@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 
 #include "support/case_name.h"
@@ -147,6 +148,48 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"full_width_digit_after_sign", "-２", -2},
         ReadCase{"full_width_exponent_digit", "1e２", 100}),
     CaseName());
+
+struct AfterCase {
+    const char* name;
+    std::string text;
+    std::string rest;
+};
+
+class TextAfterNumberTable : public testing::TestWithParam<AfterCase> {};
+
+TEST_P(TextAfterNumberTable, LeavesWhatTheReaderDoesNotRead) {
+    EXPECT_EQ(textAfterNumber(GetParam().text), GetParam().rest) << '"' << GetParam().text << '"';
+}
+
+// Plain ASCII numbers are checked without the general reader; at the edges of what that
+// check takes the answer is the general reader's.
+INSTANTIATE_TEST_SUITE_P(
+    Edges, TextAfterNumberTable,
+    testing::Values(
+        AfterCase{"number", "20", ""}, AfterCase{"signed_fraction", "-.5", ""},
+        AfterCase{"exponent", "1.5e-3", ""}, AfterCase{"letter_d", "1d3", ""},
+        AfterCase{"exponent_letter_alone", "1e", ""}, AfterCase{"exponent_sign_alone", "1e+", ""},
+        AfterCase{"two_exponent_signs", "1e+-5", "-5"}, AfterCase{"second_point", "1.2.3", ".3"},
+        AfterCase{"zeros", "00", ""}, AfterCase{"unit", "20mm", "mm"},
+        AfterCase{"after_exponent", "1e5x", "x"}, AfterCase{"sign_alone", "+", "+"},
+        AfterCase{"point_alone", ".", "."}, AfterCase{"exponent_without_digits", "e5", "e5"},
+        AfterCase{"point_then_exponent", ".e1", ".e1"}, AfterCase{"empty", "", ""},
+        AfterCase{"blank_inside", "1 2mm", "mm"}, AfterCase{"full_width", "２０ｍｍ", "ｍｍ"}),
+    CaseName());
+
+// A text without blanks may take the quick check; the same text with a blank after it never
+// does, and the general reader skips that blank: both must leave the same text.
+TEST(TextAfterNumber, QuickCheckAgreesWithTheGeneralReader) {
+    const std::string alphabet = "0123456789..++--eEdDx,";
+    std::mt19937_64 random(29);
+    for (int i = 0; i < 200000; ++i) {
+        std::string text(random() % 9, ' ');
+        for (char& c : text) c = alphabet[random() % alphabet.size()];
+        const std::string rest(textAfterNumber(text));
+        const std::string general(textAfterNumber(text + ' '));
+        ASSERT_EQ(rest.empty() ? "" : rest + ' ', general) << '"' << text << '"';
+    }
+}
 
 TEST(ReadNumber, LongDigitRunsRoundCorrectly) {
     // 0.1 followed by 800 zeros and a 1 lies above 0.1 by far less than half an ulp.
