@@ -1,5 +1,6 @@
 #include "cli/run_commands.h"
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -53,8 +54,16 @@ int Output::failure() {
 void Output::warning() { refusal(layout::kWarning.in(language_)); }
 
 void Output::refusal(std::string_view reason) {
-    std::fwrite(reason.data(), 1, reason.size(), err_);
-    std::fputc('\n', err_);
+    // With its line break in one write (standard error has no buffer), as every message line.
+    std::array<char, 512> line;
+    if (reason.size() < line.size()) {
+        std::memcpy(line.data(), reason.data(), reason.size());
+        line[reason.size()] = '\n';
+        std::fwrite(line.data(), 1, reason.size() + 1, err_);
+    } else {
+        std::fwrite(reason.data(), 1, reason.size(), err_);
+        std::fputc('\n', err_);
+    }
     std::fflush(err_);
 }
 
