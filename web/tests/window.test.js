@@ -6,7 +6,9 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { decodePng } from './png.js';
-import { control, dismissWarnings, layout, openPage, printedRows, rgb, values, withBrowserAndSite } from './support.js';
+import {
+  control, dismissWarnings, layout, openPage, printedRows, rgb, values, windowPainted, withBrowserAndSite,
+} from './support.js';
 
 const { colours, twipsPerPixel, clientArea, image1 } = layout();
 const WHITE = rgb(colours.window), BLACK = rgb(colours.text);
@@ -222,6 +224,9 @@ describe('behaviour', () => {
 
   test('focus starts in Text1 and Tab goes round the nine controls in table order', async () => {
     await page.reload();
+    // The markup's autofocus is applied with a frame, which may come after the load event that
+    // reload() waits for: the window painted, the focus must be in Text1.
+    await windowPainted(page);
     assert.equal(await focused(), 'Text1');
     const order = ['Text2', 'Text3', 'Text4', 'Text5', 'Command1', 'Command2', 'Text8', 'Command4', 'Text1'];
     for (const id of order) {
