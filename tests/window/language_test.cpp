@@ -31,10 +31,6 @@ namespace {
 using namespace testing_support;
 using layout::Language;
 
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // XDG_CONFIG_HOME is a folder of the test's own while it runs, so that a choice saved by one
 // test reaches no other.
 class SettingsFolder {

@@ -43,10 +43,6 @@ const layout::WoundTurnsTexts& kWoundTexts = layout::kWoundTurns;
 constexpr NumberPattern kLengthPattern = fixedPattern("####.##");       // Text3
 constexpr NumberPattern kInductancePattern = fixedPattern("###.####");  // Text5
 
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // L(n) as 計算 computes it: length n × wire diameter, the model's two forms, nothing rounded.
 std::optional<double> inductanceOf(double turns, double wireDiameter, double coilDiameter) {
     const std::optional<CoilResult> result =
@@ -785,14 +781,7 @@ TEST_F(TurnsWindowTest, RenderedAtTheScreensPixelRatio) {
 
     const int ratio = static_cast<int>(expected);
     if (ratio < 2) return;  // at 1× a device pixel is a logical pixel
-    int finer = 0;          // logical pixels whose device pixels differ
-    for (int y = text.top(); y <= text.bottom(); ++y) {
-        for (int x = text.left(); x <= text.right(); ++x) {
-            const QRgb first = shot.pixel(x * ratio, y * ratio);
-            finer += anyDevicePixel(shot, QPoint(x, y), [first](QRgb p) { return p != first; });
-        }
-    }
-    EXPECT_GT(finer, 20) << "the text looks scaled up from 1×";
+    EXPECT_GT(finerPixels(shot, text, ratio), 20) << "the text looks scaled up from 1×";
 }
 
 }  // namespace

@@ -127,6 +127,25 @@ inline double shareOfInk(const QImage& image, QRect logicalRect) {
     return shareWhere(image, logicalRect, [](QRgb p) { return qGray(p) < 96; });
 }
 
+// Logical pixels of `logicalRect` whose device pixels are not all alike, in a grab at `ratio`
+// device pixels per logical one: text drawn at that scale has many; text drawn at 1× and
+// scaled up has none.
+inline int finerPixels(const QImage& image, QRect logicalRect, int ratio) {
+    int finer = 0;
+    for (int y = logicalRect.top(); y <= logicalRect.bottom(); ++y) {
+        for (int x = logicalRect.left(); x <= logicalRect.right(); ++x) {
+            const QRgb first = image.pixel(x * ratio, y * ratio);
+            finer += anyDevicePixel(image, QPoint(x, y), [first](QRgb p) { return p != first; });
+        }
+    }
+    return finer;
+}
+
+// A UTF-8 text of the table as Qt's.
+inline QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 struct SeenWarning {
     QString text;
     QString title;

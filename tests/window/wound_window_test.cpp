@@ -34,10 +34,6 @@ namespace {
 using namespace testing_support;
 using layout::Language;
 
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString joined(const std::vector<std::string>& lines) {
     QStringList out;
     for (const std::string& line : lines) out << qs(line);
@@ -456,14 +452,7 @@ TEST_F(WoundWindowTest, RenderedAtTheScreensPixelRatio) {
 
     const int ratio = static_cast<int>(expected);
     if (ratio < 2) return;  // at 1× a device pixel is a logical pixel
-    int finer = 0;          // logical pixels whose device pixels differ
-    for (int y = text.top(); y <= text.bottom(); ++y) {
-        for (int x = text.left(); x <= text.right(); ++x) {
-            const QRgb first = shot.pixel(x * ratio, y * ratio);
-            finer += anyDevicePixel(shot, QPoint(x, y), [first](QRgb p) { return p != first; });
-        }
-    }
-    EXPECT_GT(finer, 20) << "the text looks scaled up from 1×";
+    EXPECT_GT(finerPixels(shot, text, ratio), 20) << "the text looks scaled up from 1×";
 }
 
 }  // namespace
